@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/clipboard.h"
+
+class QtClipboard : public Clipboard
+{
+public:
+    void setText(const QString& text) override;
+    QString text() const override;
+};

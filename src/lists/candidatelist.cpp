@@ -1,6 +1,5 @@
 #include "lists/candidatelist.h"
 
-#include "model/boardgeometry.h"
 #include "model/murmex.h"
 #include "model/statestring.h"
 #include "model/tileset.h"
@@ -38,7 +37,6 @@ int squareOf(const QString& line)
 
 void Command6_Click(Murmex& m, Platform& platform)
 {
-    const QString score = resultline::scoreField(m.punkte.text());
     if (m.protokoll[0].isEmpty() || m.punkte.text() == u"0")
         return;
     const ListBox& word = listedWord(m);
@@ -47,10 +45,9 @@ void Command6_Click(Murmex& m, Platform& platform)
         const QChar letter = state::part(line, 6, 6).front();
         letters += letter == u'_' ? askBlankLetter(m, platform) : letter;
     }
-    const QString line = score + letters + u' ' + board::squareName(squareOf(word.line(0))) + u" - "
-        + board::squareName(squareOf(word.line(word.count() - 1)));
-    if (!m.Ergebnisliste.lines().contains(line))
-        m.Ergebnisliste.addItem(line);
+    addResultLine(m,
+        resultline::compose(m.punkte.text(), letters, squareOf(word.line(0)),
+            squareOf(word.line(word.count() - 1))));
     liste_aktualisieren(m);
 }
 

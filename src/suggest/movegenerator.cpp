@@ -185,7 +185,8 @@ private:
     }
 
     // Each move is searched from the first anchor it covers: what lies left of that anchor
-    // is either the tiles next to it or empty squares that touch nothing.
+    // is either the tiles next to it or empty squares that touch nothing. The letters on those
+    // are chosen first, each prefix once, and then placed so that they end at the anchor.
     void searchFrom(int anchor)
     {
         m_anchor = anchor;
@@ -193,24 +194,57 @@ private:
             int start = anchor - 1;
             while (hasTile(m_grid, m_line, start - 1))
                 --start;
-            searchFrom(anchor, start);
+            m_start = start;
+            m_laid = 0;
+            m_laidCount = 0;
+            extend(start, m_lexicon.root(), 0, 1, 0);
             return;
         }
-        const int reach = std::min(m_rack.size, kMaxLaid) - 1;
-        for (int start = anchor; start >= 0 && anchor - start <= reach; --start) {
-            if (start < anchor && (m_grid[m_line][start].tile || isAnchor(m_line, start)))
-                break;
-            searchFrom(anchor, start);
-        }
+        int reach = 0;
+        const int most = std::min(m_rack.size, kMaxLaid) - 1;
+        while (reach < most && anchor - reach - 1 >= 0 && !m_grid[m_line][anchor - reach - 1].tile
+            && !isAnchor(m_line, anchor - reach - 1))
+            ++reach;
+        leftPart(0, m_lexicon.root(), reach);
     }
 
-    void searchFrom(int anchor, int start)
+    void leftPart(int length, const Lexicon::Node& node, int reach)
     {
-        m_anchor = anchor;
-        m_start = start;
-        m_laid = 0;
-        m_laidCount = 0;
-        extend(start, m_lexicon.root(), 0, 1, 0);
+        m_start = m_anchor - length;
+        int sum = 0;
+        int factor = 1;
+        for (int j = 0; j < length; ++j) {
+            const Square& square = m_grid[m_line][m_start + j];
+            const std::uint8_t letter = m_prefix[j];
+            m_letters[j] = letter;
+            if (!(letter & Move::kBlankBit))
+                sum += m_rack.value[letter] * square.letterFactor;
+            factor *= square.wordFactor;
+        }
+        m_laid = std::uint16_t((1u << length) - 1);
+        m_laidCount = length;
+        extend(m_anchor, node, sum, factor, 0);
+        if (length == reach)
+            return;
+        for (std::uint32_t rest = m_rack.blanks > 0 ? kAllLetters : m_rack.available; rest != 0;
+             rest &= rest - 1) {
+            const auto label = std::uint8_t(std::countr_zero(rest));
+            Lexicon::Node next = node;
+            if (!m_lexicon.follow(label, next))
+                continue;
+            if (m_rack.count[label] > 0) {
+                take(label);
+                m_prefix[length] = label;
+                leftPart(length + 1, next, reach);
+                putBack(label);
+            }
+            if (m_rack.blanks > 0) {
+                --m_rack.blanks;
+                m_prefix[length] = label | Move::kBlankBit;
+                leftPart(length + 1, next, reach);
+                ++m_rack.blanks;
+            }
+        }
     }
 
     // sum: the word's letter points; factor: its word multiplier; crossPoints: the words
@@ -314,6 +348,7 @@ private:
     std::uint16_t m_laid = 0;
     int m_laidCount = 0;
     std::array<std::uint8_t, kSize> m_letters{};
+    std::array<std::uint8_t, kMaxLaid> m_prefix{};
 };
 
 } // namespace

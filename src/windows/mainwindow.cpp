@@ -14,6 +14,7 @@
 #include "windows/resultlistwidget.h"
 #include "windows/twips.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ MainWindow::MainWindow(
     , m_printer(this, [&murmex] { return murmex.dataDirectory; })
     , m_random(m_clock)
     , m_platform{m_sound, m_messages, m_blankDialog, m_clipboard, m_printer, m_random}
+    , m_lexicon(QDir(programDirectory).filePath(QStringLiteral("german.dawg")))
     , m_fallbackLocation(fallbackLocation)
 {
     setObjectName(QStringLiteral("Murmex"));
@@ -88,6 +90,9 @@ void MainWindow::buildMenus()
     m_mnuSos = bearbeiten->addAction(QStringLiteral("Buchstabe vom Brett wieder lösen"));
     m_mnuSos->setObjectName(QStringLiteral("mnu_sos"));
     m_mnuSos->setCheckable(true);
+    QAction* zugvorschlaege = bearbeiten->addAction(QStringLiteral("Zugvorschläge"));
+    zugvorschlaege->setObjectName(QStringLiteral("mnu_zugvorschläge"));
+    zugvorschlaege->setShortcut(Qt::Key_F5);
 
     QMenu* fragezeichen = menuBar()->addMenu(QStringLiteral("?"));
     fragezeichen->addAction(QStringLiteral("&Hilfe"))->setObjectName(QStringLiteral("mnu_hilfe"));

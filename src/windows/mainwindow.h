@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lexicon/lexicon.h"
 #include "platform/clockseededrandom.h"
 #include "platform/platform.h"
 #include "platform/qt/qtclipboard.h"
@@ -63,6 +64,7 @@ private:
     SystemClock m_clock;
     ClockSeededRandom m_random;
     Platform m_platform;
+    Lexicon m_lexicon;
 
     std::array<CellWidget*, 226> m_squares{};
     std::array<CellWidget*, 8> m_rack{};

@@ -2,9 +2,11 @@
 #include "lists/clipboardexport.h"
 #include "lists/layword.h"
 #include "model/murmex.h"
+#include "suggest/zugvorschlaege.h"
 #include "windows/mainwindow.h"
 #include "windows/resultlistwidget.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QPushButton>
 
@@ -24,7 +26,7 @@ MouseButton toCore(Qt::MouseButton button)
 
 } // namespace
 
-// The result list's two pop-up menus and "Wort in Top-Liste übernehmen".
+// The result list's two pop-up menus, "Wort in Top-Liste übernehmen" and "Zugvorschläge".
 void MainWindow::connectLists()
 {
     auto act = [this](auto handler) {
@@ -38,6 +40,8 @@ void MainWindow::connectLists()
 
     connect(findChild<QPushButton*>(QStringLiteral("Command6")), &QPushButton::clicked, this,
         act([&m, &platform] { Command6_Click(m, platform); }));
+    connect(findChild<QAction*>(QStringLiteral("mnu_zugvorschläge")), &QAction::triggered, this,
+        act([this, &m, &platform] { mnu_zugvorschläge_Click(m, platform, m_lexicon); }));
 
     auto* popup1 = new QMenu(QStringLiteral("Popup-1"), this);
     popup1->setObjectName(QStringLiteral("mnu_popup_1"));

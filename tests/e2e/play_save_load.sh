@@ -16,34 +16,6 @@ game=Testspiel
 game_title="$base_title      Spiel: $game"
 game_file=$data/$game.txt
 
-# Buttons and fields, as rectangles in twips of the central widget.
-bag_command="5880 8505 2010 390"
-ende="5880 8925 2010 390"
-punkte_button() { echo "$((8010 + 120)) $((1000 + 450 * $1)) 3000 400"; }
-neues_spiel=$(punkte_button 0)
-aufraeumen=$(punkte_button 1)
-fixieren=$(punkte_button 2)
-speichern_unter=$(punkte_button 3)
-speichern=$(punkte_button 4)
-laden=$(punkte_button 5)
-uebernehmen=$(punkte_button 7)
-datei_field="$((720 + 720)) $((1920 + 3720)) 6015 285"
-panel_ok="$((720 + 240)) $((1920 + 4200)) 3135 615"
-press() { click $(middle "$@"); }
-
-title_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
-expect_title() { # what, title
-    e2e_poll title_is "$2" || e2e_fail "$1: the title is '$(xdotool getwindowname "$window")'"
-}
-
-# Line n of a game file without its CR.
-line_of() { sed -n "$2p" "$1" | tr -d '\r'; }
-line_is() { [ "$(line_of "$1" "$2")" = "$3" ]; }
-expect_line() { # file, line number, content
-    e2e_poll line_is "$1" "$2" "$3" ||
-        e2e_fail "line $2 of ${1##*/} is '$(line_of "$1" "$2")', expected '$3'"
-}
-
 # Answers the modal message box with a key (alt+j, alt+n) once it is up.
 answer() { # what, key
     local box
@@ -52,13 +24,6 @@ answer() { # what, key
     xdotool windowfocus --sync "$box" key "$2"
     e2e_wait "the message box for $1 stays open" \
         bash -c "! xdotool search --onlyvisible --name '^a c h t u n g' >/dev/null"
-}
-
-# Waits for the save or load panel and types the name into its name field.
-type_name() {
-    expect_pixel "the name field" "$white" $(middle $datei_field)
-    press $datei_field
-    xdotool key ctrl+a type --delay 30 "$1"
 }
 
 # The points frame and its result list are back in place of the bag.

@@ -22,21 +22,6 @@ private Q_SLOTS:
 
 namespace {
 
-// The first-move rule looks at the number of tiles left in the bag.
-void leaveInBag(Murmex& m, int count)
-{
-    int inBag = 0;
-    for (int n = 1; n <= 102; ++n)
-        inBag += m.s[n].showsPicture() ? 1 : 0;
-    for (int n = 1; n <= 102 && inBag > count; ++n) {
-        if (m.s[n].showsPicture()) {
-            m.s[n] = {state::kEmptyCell.toString(), Picture()};
-            --inBag;
-        }
-    }
-    QCOMPARE(inBag, count);
-}
-
 QString squaresOf(const ListBox& list)
 {
     QStringList squares;
@@ -105,7 +90,7 @@ void TestRechnen::moves()
     fixture::startEmptyGame(m);
     fixture::place(m, fixed, fixture::fix);
     fixture::place(m, laid, fixture::lay);
-    leaveInBag(m, bag);
+    fixture::leaveInBag(m, bag);
 
     rechnen(m);
 
@@ -133,7 +118,7 @@ void TestRechnen::nothingWhileASituationIsLaid()
     Murmex m;
     fixture::startEmptyGame(m);
     fixture::place(m, u"113A 114B"_s, fixture::lay);
-    leaveInBag(m, 95);
+    fixture::leaveInBag(m, 95);
     m.punkte.setText(u"17"_s);
     m.protokoll[2].addItem(u"+kept"_s);
     m.spielsituationShown = true;

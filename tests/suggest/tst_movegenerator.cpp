@@ -63,14 +63,6 @@ bool inBag(const Murmex& m, QChar letter)
     return false;
 }
 
-int tilesInBag(const Murmex& m)
-{
-    int count = 0;
-    for (int n = 1; n <= 102; ++n)
-        count += m.s[n].showsPicture() ? 1 : 0;
-    return count;
-}
-
 // Words written across or down, crossing whatever lies there; the board need not be a game
 // that could have been played, and a word it spells by chance need not be known.
 void writeWords(Murmex& m, QRandomGenerator& random, int count, bool throughCentre)
@@ -334,10 +326,8 @@ void TestMoveGenerator::sameMovesAsBruteForce()
         fixture::putOnRack(m, slot, u'a');
     writeWords(m, random, words, throughCentre);
     drawRack(m, random, blanks, rackSize);
-    // rechnen takes 95 tiles in the bag for the first move.
-    for (int n = 1; n <= 102 && words == 0 && tilesInBag(m) > 95; ++n)
-        if (m.s[n].showsPicture())
-            m.s[n] = {state::kEmptyCell.toString(), Picture()};
+    if (words == 0)
+        fixture::leaveInBag(m, 95);
     Lexicon lexicon{QString()};
     lexicon.setOwnWords(kWords);
 

@@ -24,20 +24,6 @@ private Q_SLOTS:
 
 namespace {
 
-// rechnen takes 95 tiles in the bag for the first move: the other player holds seven.
-void leaveNinetyFiveInBag(Murmex& m)
-{
-    int inBag = 0;
-    for (int n = 1; n <= 102; ++n)
-        inBag += m.s[n].showsPicture() ? 1 : 0;
-    for (int n = 1; n <= 102 && inBag > 95; ++n) {
-        if (m.s[n].showsPicture()) {
-            m.s[n] = {state::kEmptyCell.toString(), Picture()};
-            --inBag;
-        }
-    }
-}
-
 QStringList rackOf(const Murmex& m)
 {
     QStringList rack;
@@ -66,7 +52,7 @@ void TestZugvorschlaege::addsTheMovesAfterTidying()
     fixture::startEmptyGame(m);
     fixture::putOnRack(m, 0, u'N');
     fixture::lay(m, 113, u'A');
-    leaveNinetyFiveInBag(m);
+    fixture::leaveInBag(m, 95);
     m.Ergebnisliste.addItem(u"  9 XY A1 - A2"_s);
     Lexicon lexicon{QString()};
     lexicon.setOwnWords({u"AN"_s});
@@ -128,7 +114,7 @@ void TestZugvorschlaege::tiesGoToLongerWordsThenAlphabetical()
     fixture::putOnRack(m, 0, u'a');
     fixture::putOnRack(m, 1, u'A');
     fixture::putOnRack(m, 2, u'a');
-    leaveNinetyFiveInBag(m);
+    fixture::leaveInBag(m, 95);
     Lexicon lexicon{QString()};
     lexicon.setOwnWords({u"ABS"_s, u"ALB"_s, u"ARM"_s, u"JA"_s, u"DA"_s, u"AM"_s, u"AB"_s});
 

@@ -57,10 +57,9 @@ void playAndFix(Murmex& m, const Move& move)
             continue;
         const int square = move.squareAt(i);
         for (Cell& slot : m.bb) {
-            if (slot.showsPicture() && slot.state.at(4) == move.letterAt(i)) {
-                m.a[square] = {state::threeDigits(square) + state::part(slot.state, 4, 8)
-                        + u"F 1 1 " + state::part(slot.state, 15, 17),
-                    slot.picture};
+            if (slot.showsPicture() && state::letter(slot.state) == move.letterAt(i)) {
+                m.a[square] = {
+                    state::fixed(state::withTileOf(m.a[square].state, slot.state)), slot.picture};
                 slot = {state::kEmptyCell.toString(), Picture()};
                 break;
             }

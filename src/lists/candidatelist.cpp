@@ -1,6 +1,7 @@
 #include "lists/candidatelist.h"
 
 #include "model/murmex.h"
+#include "model/placedline.h"
 #include "model/statestring.h"
 #include "model/tileset.h"
 #include "platform/platform.h"
@@ -30,7 +31,7 @@ QChar askBlankLetter(Murmex& m, Platform& platform)
 
 int squareOf(const QString& line)
 {
-    return state::part(line, 2, 4).toInt();
+    return state::squareNumber(placed::stateOf(line));
 }
 
 } // namespace
@@ -42,7 +43,7 @@ void Command6_Click(Murmex& m, Platform& platform)
     const ListBox& word = listedWord(m);
     QString letters;
     for (const QString& line : word.lines()) {
-        const QChar letter = state::part(line, 6, 6).front();
+        const QChar letter = state::letter(placed::stateOf(line));
         letters += letter == u'_' ? askBlankLetter(m, platform) : letter;
     }
     addResultLine(m,

@@ -47,12 +47,6 @@ struct Cross
     std::uint8_t length = 1; // of that word with the laid tile
 };
 
-// The fields as rechnen reads them; a damaged state string gives 0 like there.
-int numberAt(const QString& text, int from, int to)
-{
-    return state::view(text, from, to).toInt();
-}
-
 Grid readBoard(const Murmex& m)
 {
     Grid grid;
@@ -60,14 +54,15 @@ Grid readBoard(const Murmex& m)
         const QString& text = m.a[n].state;
         Square& square = grid[board::rowOf(n) - 1][board::columnOf(n) - 1];
         if (state::holdsTile(text)) {
-            const QStringView letter = state::view(text, 5, 5);
+            // The fields as rechnen reads them; a damaged state string gives 0 like there.
+            const QChar letter = state::letter(text);
             square.tile = true;
-            square.blank = !letter.isEmpty() && letter.front().isLower();
-            square.label = letter.isEmpty() ? 0 : letters::label(letter.front().toUpper());
-            square.points = std::uint8_t(numberAt(text, 6, 7));
+            square.blank = letter.isLower();
+            square.label = letters::label(letter.toUpper());
+            square.points = std::uint8_t(state::value(text).toInt());
         } else {
-            square.letterFactor = std::uint8_t(numberAt(text, 11, 11));
-            square.wordFactor = std::uint8_t(numberAt(text, 13, 13));
+            square.letterFactor = std::uint8_t(state::letterFactor(text));
+            square.wordFactor = std::uint8_t(state::wordFactor(text));
         }
     }
     return grid;
@@ -93,12 +88,11 @@ Rack readRack(const Murmex& m)
             ++rack.size;
             continue;
         }
-        const QStringView letter = state::view(slot.state, 5, 5);
-        const std::uint8_t label = letter.isEmpty() ? 0 : letters::label(letter.front());
+        const std::uint8_t label = letters::label(state::letter(slot.state));
         if (label == 0)
             continue;
         ++rack.count[label];
-        rack.value[label] = std::uint8_t(numberAt(slot.state, 6, 7));
+        rack.value[label] = std::uint8_t(state::value(slot.state).toInt());
         rack.available |= 1u << label;
         ++rack.size;
     }

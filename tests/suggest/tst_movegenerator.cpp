@@ -50,7 +50,7 @@ Letters lettersOf(const Murmex& m)
     Letters board{};
     for (int n = 1; n <= board::kSquareCount; ++n)
         if (state::holdsTile(m.a[n].state))
-            board[board::rowOf(n) - 1][board::columnOf(n) - 1] = m.a[n].state.at(4);
+            board[board::rowOf(n) - 1][board::columnOf(n) - 1] = state::letter(m.a[n].state);
     return board;
 }
 
@@ -123,7 +123,7 @@ public:
     {
         for (const Cell& slot : m.bb)
             if (state::holdsTile(slot.state))
-                m_rack.append(state::isBlank(slot.state) ? QChar(u'_') : slot.state.at(4));
+                m_rack.append(state::isBlank(slot.state) ? QChar(u'_') : state::letter(slot.state));
         for (const auto& line : m_board)
             for (QChar c : line)
                 m_empty = m_empty && c.isNull();
@@ -266,7 +266,7 @@ int slotHolding(const Murmex& m, QChar letter)
         if (!m.bb[slot].showsPicture())
             continue;
         if (letter.isLower() ? state::isBlank(state)
-                             : !state::isBlank(state) && state.at(4) == letter)
+                             : !state::isBlank(state) && state::letter(state) == letter)
             return slot;
     }
     return -1;

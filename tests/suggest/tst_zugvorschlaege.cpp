@@ -66,8 +66,8 @@ void TestZugvorschlaege::addsTheMovesAfterTidying()
     QVERIFY(!m.a[113].showsPicture());
     QVERIFY(m.gelegt.isEmpty());
     QCOMPARE(m.punkte.text(), u"0"_s);
-    QCOMPARE(state::part(m.bb[0].state, 5, 5), u"N"_s);
-    QCOMPARE(state::part(m.bb[1].state, 5, 5), u"A"_s);
+    QCOMPARE(state::letter(m.bb[0].state), u'N');
+    QCOMPARE(state::letter(m.bb[1].state), u'A');
     QVERIFY(fake.messages().isEmpty());
 }
 

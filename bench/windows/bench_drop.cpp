@@ -1,3 +1,4 @@
+#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
 #include "windows/dragpayload.h"
@@ -46,7 +47,8 @@ void BenchDrop::rackTileOntoACrowdedBoard()
 {
     QTemporaryDir program;
     Murmex m;
-    MainWindow window(m, program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, program.path(), {});
     fixture::fixRowsAroundTheCentre(m);
     for (int square = 109; square <= 114; ++square)
         fixture::lay(m, square, fixture::anyLetterInBag(m));

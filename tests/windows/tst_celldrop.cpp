@@ -1,3 +1,4 @@
+#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
 #include "windows/cellwidget.h"
@@ -52,7 +53,8 @@ bool dragOnto(QWidget* cell, const QMimeData* data)
 void TestCellDrop::dropOnASquareLaysAndScores()
 {
     Murmex m;
-    MainWindow window(m, m_program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, m_program.path(), {});
     fixture::lay(m, 114, u'A');
     const int b = fixture::putOnRack(m, 0, u'B');
     for (int slot = 1; slot < 6; ++slot)
@@ -72,7 +74,8 @@ void TestCellDrop::dropOnASquareLaysAndScores()
 void TestCellDrop::foreignDataIsNotTaken()
 {
     Murmex m;
-    MainWindow window(m, m_program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, m_program.path(), {});
     fixture::putOnRack(m, 0, u'B');
     window.render();
     QMimeData text;
@@ -86,7 +89,8 @@ void TestCellDrop::foreignDataIsNotTaken()
 void TestCellDrop::commandsReachTheirHandlers()
 {
     Murmex m;
-    MainWindow window(m, m_program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, m_program.path(), {});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     fixture::lay(m, 113, u'A');

@@ -1,6 +1,6 @@
+#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "support/fakeplatform.h"
-#include "windows/woerterbuch.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +25,9 @@ private Q_SLOTS:
     void savingWritesTheWholeListAndHides();
     void unsavableListStaysInTheWindow();
     void endeWritesNothing();
+    void openingLoadsOnce();
+    void gameLoadingPanelLetsCollectAgain_data();
+    void gameLoadingPanelLetsCollectAgain();
 
 private:
     void writeFile(const QByteArray& bytes) const;
@@ -254,6 +257,55 @@ void TestWoerterbuch::endeWritesNothing()
     QVERIFY(!QFile::exists(w.filePath()));
     QCOMPARE(w.List2.lines(), QStringList{u"HAUS"_s});
     QVERIFY(w.command2Enabled);
+}
+
+// "Mein Wörterbuch" reads the file the first time only; the lists stay as they are after.
+void TestWoerterbuch::openingLoadsOnce()
+{
+    writeFile("TAL\r\n");
+    Woerterbuch w(*m_main);
+    QVERIFY(!w.loaded);
+    w.Command11_Click();
+    QVERIFY(w.loaded);
+    QVERIFY(w.visible);
+    QCOMPARE(w.List2.lines(), QStringList{u"TAL"_s});
+    w.Command4_Click();
+    writeFile("ZUG\r\n");
+    w.Command11_Click();
+    QVERIFY(w.visible);
+    QCOMPARE(w.List2.lines(), QStringList{u"TAL"_s});
+}
+
+void TestWoerterbuch::gameLoadingPanelLetsCollectAgain_data()
+{
+    QTest::addColumn<bool>("openedBefore");
+    QTest::newRow("window not loaded yet") << false;
+    QTest::newRow("window open, words collected") << true;
+}
+
+// Opening the game-loading panel loads the window unseen, or leaves it as it is, and
+// enables collecting for the next game's words; the collected words stay.
+void TestWoerterbuch::gameLoadingPanelLetsCollectAgain()
+{
+    QFETCH(bool, openedBefore);
+    writeFile("TAL\r\n");
+    m_main->Ergebnisliste.addItem(u" 24 HAUS H8 - H11"_s);
+    Woerterbuch w(*m_main);
+    if (openedBefore) {
+        w.Command11_Click();
+        w.Command1_Click();
+        QVERIFY(!w.command1Enabled);
+    }
+    const QStringList words
+        = openedBefore ? QStringList{u"HAUS"_s, u"TAL"_s} : QStringList{u"TAL"_s};
+
+    w.gameLoadingPanelOpened();
+
+    QVERIFY(w.loaded);
+    QVERIFY(w.command1Enabled);
+    QCOMPARE(w.visible, openedBefore);
+    QCOMPARE(w.List2.lines(), words);
+    QCOMPARE(w.command2Enabled, openedBefore);
 }
 
 QTEST_GUILESS_MAIN(TestWoerterbuch)

@@ -24,7 +24,7 @@ struct GameFile
 {
     std::array<QString, board::kSquareCount + 1> board; // [0] unused
     std::array<QString, tiles::kTileCount + 1> bag; // [0] unused
-    std::array<QString, 8> rack;
+    std::array<QString, tiles::kRackSlots> rack;
     QStringList gelegt;
     QStringList results;
 };
@@ -159,7 +159,7 @@ void laden_Click(Murmex& m, Platform& platform)
 
     const Reading reading = readGameFile(path);
     if (!reading.game) {
-        platform.messages.inform(QStringLiteral("A c h t u n g !!!"),
+        platform.messages.inform(kAchtung.toString(),
             u"Der Spielstand wurde nicht geladen.\n" + path + u"\n\n" + reading.problem,
             MessageBoxes::Icon::Critical);
         return;

@@ -8,7 +8,7 @@ bool saveQuestion(Murmex& m, Platform& platform)
 {
     if (m.boardSaved)
         return true;
-    if (platform.messages.askYesNo(kSaveQuestionTitle.toString(), kSaveQuestionText.toString(),
+    if (platform.messages.askYesNo(kAchtungCapitals.toString(), kSaveQuestionText.toString(),
             MessageBoxes::Icon::Question)) {
         Command4_Click(m);
         return false;

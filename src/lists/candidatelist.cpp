@@ -68,7 +68,7 @@ void mnu_loeschen_Click(Murmex& m, Platform& platform)
     m.Top_10.setText({});
     m.Top_20.setText({});
     const QString line = m.ergebnis_sortiert.line(m.selectedEntry);
-    const bool yes = platform.messages.askYesNo(QStringLiteral("A c h t u n g !!!"),
+    const bool yes = platform.messages.askYesNo(kAchtung.toString(),
         u"Soll \"" + line + u"\" gelöscht werden?", MessageBoxes::Icon::Critical);
     if (yes) {
         for (int i = m.Ergebnisliste.count() - 1; i >= 0; --i)

@@ -13,15 +13,13 @@
 
 namespace {
 
-constexpr int kFixAtOnce = 2;
-
 bool fixOnHiding(const Murmex& m, Platform& platform)
 {
-    if (m.Option1.isSelected(kFixAtOnce))
+    if (m.Option1.isSelected(option::kFixSituationAtOnce))
         return true;
     if (movableTilesOnBoard(m) == 0)
         return false;
-    return platform.messages.askYesNo(QStringLiteral("A c h t u n g !!!"),
+    return platform.messages.askYesNo(kAchtung.toString(),
         QStringLiteral("Sollen die gelegten Buchstaben jetzt fixiert werden?"),
         MessageBoxes::Icon::Question);
 }

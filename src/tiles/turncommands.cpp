@@ -8,12 +8,6 @@
 #include "tiles/cellmoves.h"
 #include "tiles/tilesinplay.h"
 
-namespace {
-
-constexpr int kClearListsOnFixing = 6;
-
-} // namespace
-
 void Command1_Click(Murmex& m)
 {
     for (int q = 1; q <= board::kSquareCount; ++q) {
@@ -38,7 +32,7 @@ void Command3_Click(Murmex& m)
             square.state = state::fixed(square.state);
     }
     m.gelegt.clear();
-    if (m.Option1.isSelected(kClearListsOnFixing))
+    if (m.Option1.isSelected(option::kClearListsOnFixing))
         listen_löschen(m);
     m.boardSaved = false;
 }
@@ -53,7 +47,7 @@ void a_Click(Murmex& m, Platform& platform, int q)
     if (!m.releaseChecked)
         return;
     Cell& square = m.a[q];
-    const bool yes = platform.messages.askYesNo(QStringLiteral("A c h t u n g !!!"),
+    const bool yes = platform.messages.askYesNo(kAchtung.toString(),
         u"Sollen der Buchstabe " + state::letter(square.state) + u" wieder gelöst werden?",
         MessageBoxes::Icon::Question);
     if (yes) {

@@ -139,9 +139,7 @@ void apply(Murmex& m, const GameFile& game)
     for (const QString& line : game.results)
         m.Ergebnisliste.addItem(line);
 
-    m.Top_5.setText({});
-    m.Top_10.setText({});
-    m.Top_20.setText({});
+    m.clearTops();
     liste_aktualisieren(m);
     if (!m.spielsituationShown)
         rechnen(m);

@@ -21,6 +21,11 @@ struct Murmex
     Murmex(const Murmex&) = delete;
     Murmex& operator=(const Murmex&) = delete;
 
+    // The word lists of the move, protokoll(0)..protokoll(7).
+    void clearWordLists();
+    // Top_5, Top_10 and Top_20.
+    void clearTops();
+
     std::array<Cell, board::kSquareCount + 1> a; // board squares 1..225; a[0] is never used
     std::array<Cell, tiles::kRackSlots> bb; // rack ("Bänkchen")
     std::array<Cell, tiles::kTileCount + 1> s; // bag ("Säckchen"); s[n] is the home of tile n

@@ -52,11 +52,8 @@ void listen_löschen(Murmex& m)
 {
     m.punkte.setText(QStringLiteral("0"));
     m.gelegt.clear();
-    for (ListBox& word : m.protokoll)
-        word.clear();
+    m.clearWordLists();
     m.Ergebnisliste.clear();
     m.ergebnis_sortiert.clear();
-    m.Top_5.setText({});
-    m.Top_10.setText({});
-    m.Top_20.setText({});
+    m.clearTops();
 }

@@ -54,11 +54,11 @@ void Command9_Click(Murmex& m, Platform& platform)
     platform.random.seedFromClock();
     while (tilesInPlay(m) < kTilesPerPlayer) {
         const QList<int> cells = bagCellsWithTiles(m);
-        const int slot = firstFreeSlot(m);
-        if (cells.isEmpty() || slot < 0)
+        const std::optional<int> slot = firstFreeSlot(m);
+        if (cells.isEmpty() || !slot)
             return;
         const int r = int(cells.size() * platform.random.uniform() + 1);
-        bagToRack(m, cells[std::clamp(r, 1, int(cells.size())) - 1], slot);
+        bagToRack(m, cells[std::clamp(r, 1, int(cells.size())) - 1], *slot);
         m.boardSaved = false;
     }
 }

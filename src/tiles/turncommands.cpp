@@ -13,12 +13,10 @@ void Command1_Click(Murmex& m)
     for (int q = 1; q <= board::kSquareCount; ++q) {
         if (!carriesMovableTile(m.a[q].state))
             continue;
-        const int slot = firstFreeSlot(m);
-        if (slot >= 0)
-            squareToRack(m, q, slot);
+        if (const std::optional<int> slot = firstFreeSlot(m))
+            squareToRack(m, q, *slot);
     }
-    for (ListBox& word : m.protokoll)
-        word.clear();
+    m.clearWordLists();
     m.punkte.setText(QStringLiteral("0"));
     m.gelegt.clear();
     m.boardSaved = false;

@@ -31,7 +31,6 @@ public:
     Platform& platform() { return m_platform; }
 
     int beeps() const { return m_sound.count; }
-    void resetBeeps() { m_sound.count = 0; }
 
     void answerNext(bool yes) { m_messages.answers.push_back(yes); }
     const QList<Question>& questions() const { return m_messages.questions; }
@@ -102,7 +101,6 @@ private:
             content = text;
             ++writes;
         }
-        QString text() const override { return content; }
         QString content;
         int writes = 0;
     };

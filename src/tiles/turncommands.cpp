@@ -4,6 +4,7 @@
 #include "model/murmex.h"
 #include "model/statestring.h"
 #include "platform/platform.h"
+#include "scoring/rechnen.h"
 #include "scoring/resultlists.h"
 #include "tiles/cellmoves.h"
 #include "tiles/tilesinplay.h"
@@ -20,13 +21,18 @@ void Command1_Click(Murmex& m)
         if (!carriesMovableTile(m.a[q].state))
             continue;
         const int slot = firstFreeSlot(m);
-        if (slot >= 0)
-            squareToRack(m, q, slot);
+        if (slot < 0)
+            continue;
+        const int booking = int(m.gelegt.lines().indexOf(u'+' + m.a[q].state));
+        if (booking >= 0)
+            m.gelegt.removeItem(booking);
+        squareToRack(m, q, slot);
     }
     for (ListBox& word : m.protokoll)
         word.clear();
     m.punkte.setText(QStringLiteral("0"));
-    m.gelegt.clear();
+    // A tile that found no free slot stays on the board, booked and scored.
+    rechnen(m);
     m.boardSaved = false;
 }
 
@@ -41,6 +47,8 @@ void Command3_Click(Murmex& m)
     m.gelegt.clear();
     if (m.Option1.isSelected(kClearListsOnFixing))
         listen_löschen(m);
+    // No move is left on the board, so the points of the last one are gone too.
+    rechnen(m);
     m.boardSaved = false;
 }
 
@@ -57,9 +65,13 @@ void a_Click(Murmex& m, Platform& platform, int q)
     const bool yes = platform.messages.askYesNo(QStringLiteral("A c h t u n g !!!"),
         u"Sollen der Buchstabe " + state::part(square.state, 5, 5) + u" wieder gelöst werden?",
         MessageBoxes::Icon::Question);
+    // Only a fixed tile joins the move; an empty square or a movable tile has nothing to book.
+    const bool fixedTile = square.showsPicture() && state::isFixed(square.state);
     if (yes) {
         square.state = state::part(square.state, 1, 8) + u"M " + QString::number(m.letterFactor[q])
             + u' ' + QString::number(m.wordFactor[q]) + state::part(square.state, 14, 17);
+        if (fixedTile)
+            m.gelegt.addItem(u'+' + square.state);
         m.spielsituationShown = true;
         m.bagHidden = false;
         m.situationAllowed = true;

@@ -65,6 +65,7 @@ MainWindow::MainWindow(
     connectTiles();
 
     Form_Load(m_murmex, programDirectory, fallbackLocation);
+    m_recovery.start(m_murmex, m_platform);
     render();
 }
 
@@ -293,4 +294,5 @@ void MainWindow::render()
     m_mnuSos->setChecked(m.releaseChecked);
     for (FilePanelWidget* panel : m_panels)
         panel->render();
+    gameChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/recovery.h"
 #include "platform/clockseededrandom.h"
 #include "platform/platform.h"
 #include "platform/qt/qtclipboard.h"
@@ -11,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QTimer>
 
 #include <array>
 
@@ -33,12 +35,15 @@ public:
     MainWindow(Murmex& murmex, const QString& programDirectory, const QString& fallbackLocation);
     ~MainWindow() override;
 
+    // Shows the state; the window calls it after each event.
     void render();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Every event ends here, through render: the game may have changed.
+    void gameChanged();
     void connectGame();
     void buildMenus();
     void buildBoard(QWidget* parent);
@@ -84,4 +89,6 @@ private:
     OptionenWindow* m_optionen = nullptr;
     std::array<FilePanelWidget*, 2> m_panels{};
     QString m_fallbackLocation;
+    Recovery m_recovery;
+    QTimer m_recoveryTimer;
 };

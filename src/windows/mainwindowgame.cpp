@@ -17,6 +17,10 @@
 
 void MainWindow::connectGame()
 {
+    m_recoveryTimer.setSingleShot(true);
+    m_recoveryTimer.setInterval(Recovery::kDelayMs);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, [this] { m_recovery.save(m_murmex); });
+
     QWidget* central = centralWidget();
     for (int k : {kSavePanel, kLoadPanel})
         m_panels[k] = new FilePanelWidget(
@@ -63,9 +67,22 @@ void MainWindow::connectGame()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    Form_Unload(m_murmex, m_platform, m_fallbackLocation);
+    if (!Form_Unload(m_murmex, m_platform, m_fallbackLocation)) {
+        event->ignore();
+        render();
+        return;
+    }
+    m_recoveryTimer.stop();
+    m_recovery.end(m_murmex);
     for (QWidget* child : findChildren<QWidget*>())
         if (child->isWindow())
             child->hide();
     event->accept();
+}
+
+// The changes of a second are gathered and written once, never on the way of the event.
+void MainWindow::gameChanged()
+{
+    if (!m_recoveryTimer.isActive())
+        m_recoveryTimer.start();
 }

@@ -69,17 +69,49 @@ e2e_wait() { # message, command...
 
 px() { echo $((($1 + 7) / 15)); }
 
-# Starts the program and finds its main window; no window manager, so it sits at 0,0.
-e2e_start_program() {
+# Starts the program without waiting for its window: a question may come first.
+e2e_launch_program() {
     QT_QPA_PLATFORM=xcb "$work/bin/murmex" >>"$work/murmex.log" 2>&1 &
     app_pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Murmex-Calculator' | head -n1)
+}
+
+# A main window other than the one given, in $window.
+main_window_found() { # window to pass over
+    window=$(xdotool search --onlyvisible --name '^Murmex-Calculator' 2>/dev/null |
+        grep -vxF -e "${1:-none}" | head -n1)
+    [ -n "$window" ]
+}
+
+# Finds the main window of the program started last; no window manager, so it sits at 0,0
+# unless it was moved.
+e2e_find_window() { # window to pass over
+    e2e_wait "no main window" main_window_found "${1:-none}"
+    e2e_read_geometry
+}
+
+e2e_read_geometry() {
     local X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$window")"
     # The layout is given in twips of the central widget, which sits below the menu bar.
     central_x=$X
     central_y=$((Y + HEIGHT - $(px 10335)))
     cell=$(px 495)
+}
+
+# Starts the program and finds its main window.
+e2e_start_program() {
+    e2e_launch_program
+    e2e_find_window
+}
+
+# Answers the modal message box with a key (alt+j, alt+n) once it is up.
+answer() { # what, key
+    local box
+    box=$(timeout 5 xdotool search --sync --onlyvisible --name '^a c h t u n g' | head -n1) ||
+        e2e_fail "no message box for $1"
+    xdotool windowfocus --sync "$box" key "$2"
+    e2e_wait "the message box for $1 stays open" \
+        bash -c "! xdotool search --onlyvisible --name '^a c h t u n g' >/dev/null"
 }
 
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }

@@ -306,6 +306,8 @@ void TestGameFile::damagedFileLeavesTheGameUntouched_data()
     QTest::newRow("tile 000 on the board") << u"board"_s;
     QTest::newRow("tile 103 in the bag") << u"bag"_s;
     QTest::newRow("no number on the rack") << u"rack"_s;
+    QTest::newRow("blank letter no tile has in a result") << u"result"_s;
+    QTest::newRow("blank letter no tile has on the board") << u"blank"_s;
 }
 
 void TestGameFile::damagedFileLeavesTheGameUntouched()
@@ -323,6 +325,11 @@ void TestGameFile::damagedFileLeavesTheGameUntouched()
     else if (problem == u"rack")
         lines[327] = "___ \xC4"
                      "06 M _ _ xyz\r";
+    else if (problem == u"result")
+        lines.last() = "\"  10 H\xE9US H8 - H11\"\r";
+    else if (problem == u"blank")
+        lines[112] = "113 \xE9"
+                     "00 M 1 2 101\r";
     const QString path = problem == u"missing" ? m_program->filePath(u"fehlt.txt"_s)
                                                : writeFile(u"kaputt.txt"_s, joined(lines));
 

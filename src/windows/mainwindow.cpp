@@ -69,7 +69,12 @@ MainWindow::MainWindow(
     render();
 }
 
-MainWindow::~MainWindow() = default;
+// However the window goes, with the program or without, the game ended normally.
+MainWindow::~MainWindow()
+{
+    m_recoveryTimer.stop();
+    m_recovery.end(m_murmex);
+}
 
 void MainWindow::buildMenus()
 {

@@ -72,8 +72,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
         render();
         return;
     }
-    m_recoveryTimer.stop();
-    m_recovery.end(m_murmex);
     for (QWidget* child : findChildren<QWidget*>())
         if (child->isWindow())
             child->hide();

@@ -10,17 +10,10 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_setup "$1" python3
 recovery="$data/(wiederherstellung).txt"
-h_tile=34
-bag_command=$(middle 5880 8505 2010 390)
 
 e2e_start_program
 [ ! -e "$recovery" ] || e2e_fail "a fresh start left a recovery file"
-click $bag_command
-expect_colour "the H in the shown bag" "$tile" bag $h_tile
-double_click bag $h_tile
-expect_colour "rack slot 0 after the double-click" "$tile" slot 0
-click $bag_command
-sleep 0.3
+h_onto_rack
 drag slot 0 square 113
 expect_colour "H8 after the drop" "$tile" square 113
 
@@ -29,9 +22,9 @@ e2e_wait "the game is not kept for recovery" \
 kill -KILL "$app_pid"
 e2e_wait_for_exit
 
-e2e_launch_program
+e2e_launch_program "$work/bin/murmex"
 answer "the recovery question" alt+j
-e2e_find_window
+e2e_find_window none
 expect_colour "H8 after the recovery" "$tile" square 113
 expect_colour "rack slot 0 after the recovery" "$frame" slot 0
 

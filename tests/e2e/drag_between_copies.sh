@@ -8,37 +8,26 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 e2e_setup "$1"
-h_tile=34
-bag_command=$(middle 5880 8505 2010 390)
 
 e2e_start_program
 first_pid=$app_pid
 first_window=$window
 trap 'kill "$first_pid" 2>/dev/null || true; e2e_cleanup' EXIT
-click $bag_command
-expect_colour "the H in the shown bag" "$tile" bag $h_tile
-double_click bag $h_tile
-expect_colour "rack slot 0 after the double-click" "$tile" slot 0
-click $bag_command
-sleep 0.3
+h_onto_rack
 read -r from_x from_y < <(centre slot 0)
 
-# The second copy, moved right so that the first one's rack stays in sight.
-e2e_launch_program
+# The second copy, in a program directory of its own, moved right so that the first one's
+# rack stays in sight.
+mkdir "$work/bin2"
+cp "$work/bin/murmex" "$work/bin2/murmex"
+e2e_launch_program "$work/bin2/murmex"
 e2e_find_window "$first_window"
 xdotool windowmove --sync "$window" 600 0
 e2e_read_geometry
 read -r to_x to_y < <(centre square 113)
 expect_colour "H8 of the second copy before the drag" "$double_word" square 113
 
-xdotool mousemove "$from_x" "$from_y" mousedown 1
-for step in $(seq 1 10); do
-    sleep 0.05
-    xdotool mousemove $((from_x + (to_x - from_x) * step / 10)) \
-        $((from_y + (to_y - from_y) * step / 10))
-done
-sleep 0.1
-xdotool mouseup 1
+drag_between "$from_x" "$from_y" "$to_x" "$to_y"
 sleep 0.5
 
 expect_colour "H8 of the second copy after the drag" "$double_word" square 113

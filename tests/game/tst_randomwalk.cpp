@@ -15,8 +15,7 @@
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
 #include "tiles/bagcommands.h"
-#include "tiles/doubleclick.h"
-#include "tiles/dragging.h"
+#include "tiles/cellevents.h"
 #include "tiles/turncommands.h"
 
 #include <QRandomGenerator>
@@ -79,10 +78,9 @@ private:
     int squareNearTheCentre();
     void keepAnswersReady();
 
-    void press(CellRef cell);
-    void drop(CellRef target, CellRef source);
+    bool press(CellRef cell);
     void drag();
-    void click();
+    void click(CellRef cell);
     void doubleClick();
     void releaseFixedTile();
     void drawLetters();
@@ -128,7 +126,7 @@ bool drawCommandShown(const Murmex& m)
 // Writing files is slow, as the disk is asked to keep them; those steps are rare.
 const std::array<Walk::Action, 17> Walk::kActions = {{
     {"drag", 160, always, [](Walk& w) { w.drag(); }},
-    {"click", 24, always, [](Walk& w) { w.click(); }},
+    {"click", 24, always, [](Walk& w) { w.click(w.anyCell()); }},
     {"double-click", 32, always, [](Walk& w) { w.doubleClick(); }},
     {"Aufräumen", 8, always, [](Walk& w) { Command1_Click(w.m); }},
     {"fixieren", 12, pointsShown, [](Walk& w) { Command3_Click(w.m); }},
@@ -211,37 +209,10 @@ int Walk::squareNearTheCentre()
 }
 
 // As the window does it: the cell gets the focus, then the press.
-void Walk::press(CellRef cell)
+bool Walk::press(CellRef cell)
 {
-    switch (cell.area) {
-    case CellRef::Area::Board:
-        a_GotFocus(m);
-        a_MouseDown(m, cell.index);
-        break;
-    case CellRef::Area::Rack:
-        bb_GotFocus(m);
-        bb_MouseDown(m, cell.index);
-        break;
-    case CellRef::Area::Bag:
-        s_GotFocus(m);
-        s_MouseDown(m, cell.index);
-        break;
-    }
-}
-
-void Walk::drop(CellRef target, CellRef source)
-{
-    switch (target.area) {
-    case CellRef::Area::Board:
-        a_DragDrop(m, m_platform, target.index, source);
-        break;
-    case CellRef::Area::Rack:
-        bb_DragDrop(m, m_platform, target.index, source);
-        break;
-    case CellRef::Area::Bag:
-        s_DragDrop(m, m_platform, source);
-        break;
-    }
+    cellFocused(m, cell);
+    return cellPressed(m, cell);
 }
 
 // Mostly a tile that is there; now and then an empty cell, as another running copy would name.
@@ -250,47 +221,30 @@ void Walk::drag()
     const CellRef source = chance(90) ? cellWithTile() : anyCell();
     press(source);
     if (chance(10)) {
-        dragEndedOutside(m, source);
+        cellDroppedOutside(m, source);
         return;
     }
-    drop(anyCell(), source);
+    cellDropped(m, m_platform, anyCell(), source);
 }
 
-// A press and release without movement, as the board's cells pass it on.
-void Walk::click()
+// A press and release without movement.
+void Walk::click(CellRef cell)
 {
-    const int q = chance(70) ? squareNearTheCentre() : 1 + below(board::kSquareCount);
-    a_GotFocus(m);
-    if (a_MouseDown(m, q))
-        a_DragDrop(m, m_platform, q, CellRef::board(q));
-    a_Click(m, m_platform, q);
+    cellClicked(m, m_platform, cell, press(cell));
 }
 
 void Walk::doubleClick()
 {
     const CellRef cell = cellWithTile();
-    switch (cell.area) {
-    case CellRef::Area::Board:
-        a_GotFocus(m);
-        if (a_MouseDown(m, cell.index))
-            a_DragDrop(m, m_platform, cell.index, cell);
-        a_Click(m, m_platform, cell.index);
-        a_DblClick(m, cell.index);
-        break;
-    case CellRef::Area::Rack:
-        bb_DblClick(m, cell.index);
-        break;
-    case CellRef::Area::Bag:
-        s_DblClick(m, cell.index);
-        break;
-    }
+    click(cell);
+    cellDoubleClicked(m, cell);
 }
 
 void Walk::releaseFixedTile()
 {
     if (!m.releaseChecked)
         mnu_sos_Click(m);
-    click();
+    click(CellRef::board(chance(70) ? squareNearTheCentre() : 1 + below(board::kSquareCount)));
 }
 
 void Walk::drawLetters()

@@ -46,6 +46,23 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A start of the program in the given directory, the recovery question answered as given.
+struct Run
+{
+    explicit Run(const QString& program, MessageBoxes::Answer answer = MessageBoxes::Answer::No)
+    {
+        Form_Load(m, program, {});
+        emptyGame = gameFile(m);
+        fake.answerNext(answer);
+        recovery.start(m, fake.platform());
+    }
+
+    Murmex m;
+    FakePlatform fake;
+    Recovery recovery;
+    QByteArray emptyGame;
+};
+
 } // namespace
 
 void TestRecovery::init()
@@ -55,47 +72,34 @@ void TestRecovery::init()
 
 QByteArray TestRecovery::crashedRun()
 {
-    Murmex m;
-    FakePlatform fake;
-    Form_Load(m, m_program->path(), {});
-    Recovery recovery;
-    recovery.start(m, fake.platform());
-    fixture::place(m, u"113H 114A 115U 116S"_s, fixture::lay);
-    rechnen(m);
-    recovery.save(m);
+    Run run(m_program->path());
+    fixture::place(run.m, u"113H 114A 115U 116S"_s, fixture::lay);
+    rechnen(run.m);
+    run.recovery.save(run.m);
     return contentOf(recoveryFile());
 }
 
 void TestRecovery::withoutAFileStartUpAsksNothing()
 {
-    Murmex m;
-    FakePlatform fake;
-    Form_Load(m, m_program->path(), {});
-    const QByteArray empty = gameFile(m);
-    Recovery recovery;
-    recovery.start(m, fake.platform());
-    QVERIFY(fake.questions().isEmpty());
-    QCOMPARE(gameFile(m), empty);
-    QVERIFY(m.boardSaved);
+    Run run(m_program->path());
+    QVERIFY(run.fake.questions().isEmpty());
+    QCOMPARE(gameFile(run.m), run.emptyGame);
+    QVERIFY(run.m.boardSaved);
     // Nothing changed, nothing to recover.
-    recovery.save(m);
+    run.recovery.save(run.m);
     QVERIFY(!QFile::exists(recoveryFile()));
 }
 
 void TestRecovery::changesAreWrittenAndANormalEndRemovesThem()
 {
-    Murmex m;
-    FakePlatform fake;
-    Form_Load(m, m_program->path(), {});
-    Recovery recovery;
-    recovery.start(m, fake.platform());
-    fixture::lay(m, 113, u'H');
-    recovery.save(m);
-    QCOMPARE(contentOf(recoveryFile()), gameFile(m));
-    fixture::lay(m, 114, u'A');
-    recovery.save(m);
-    QCOMPARE(contentOf(recoveryFile()), gameFile(m));
-    recovery.end(m);
+    Run run(m_program->path());
+    fixture::lay(run.m, 113, u'H');
+    run.recovery.save(run.m);
+    QCOMPARE(contentOf(recoveryFile()), gameFile(run.m));
+    fixture::lay(run.m, 114, u'A');
+    run.recovery.save(run.m);
+    QCOMPARE(contentOf(recoveryFile()), gameFile(run.m));
+    run.recovery.end(run.m);
     QVERIFY(!QFile::exists(recoveryFile()));
 }
 
@@ -116,26 +120,20 @@ void TestRecovery::startUpOffersTheGame()
     const QByteArray crashed = crashedRun();
     QVERIFY(!crashed.isEmpty());
 
-    Murmex m;
-    FakePlatform fake;
-    Form_Load(m, m_program->path(), {});
-    const QByteArray empty = gameFile(m);
-    fake.answerNext(answer);
-    Recovery recovery;
-    recovery.start(m, fake.platform());
+    Run run(m_program->path(), answer);
 
-    QCOMPARE(fake.questions().size(), 1);
-    const FakePlatform::Question& question = fake.questions().first();
+    QCOMPARE(run.fake.questions().size(), 1);
+    const FakePlatform::Question& question = run.fake.questions().first();
     QCOMPARE(question.title, u"A c h t u n g !!!"_s);
     QCOMPARE(question.text,
         u"Das Programm wurde nicht ordnungsgemäß beendet. Soll das zuletzt bearbeitete Spiel "
         "wiederhergestellt werden?"_s);
     QCOMPARE(question.icon, MessageBoxes::Icon::Question);
-    QCOMPARE(gameFile(m), restored ? crashed : empty);
-    QCOMPARE(m.punkte.text(), restored ? u"10"_s : u"0"_s);
+    QCOMPARE(gameFile(run.m), restored ? crashed : run.emptyGame);
+    QCOMPARE(run.m.punkte.text(), restored ? u"10"_s : u"0"_s);
     // A restored game has no name and is not saved: closing asks as usual.
-    QCOMPARE(m.boardSaved, !restored);
-    QCOMPARE(m.title, title::base());
+    QCOMPARE(run.m.boardSaved, !restored);
+    QCOMPARE(run.m.title, title::base());
     // The file stays until the game changes, in case the program ends badly again.
     QCOMPARE(QFile::exists(recoveryFile()), restored);
 }
@@ -149,16 +147,10 @@ void TestRecovery::damagedFileIsRefusedAndRemoved()
     file.write(crashed);
     file.close();
 
-    Murmex m;
-    FakePlatform fake;
-    Form_Load(m, m_program->path(), {});
-    const QByteArray empty = gameFile(m);
-    fake.answerNext(true);
-    Recovery recovery;
-    recovery.start(m, fake.platform());
-    QCOMPARE(gameFile(m), empty);
-    QCOMPARE(fake.messages().size(), 1);
-    QCOMPARE(fake.messages().first().icon, MessageBoxes::Icon::Critical);
+    Run run(m_program->path(), MessageBoxes::Answer::Yes);
+    QCOMPARE(gameFile(run.m), run.emptyGame);
+    QCOMPARE(run.fake.messages().size(), 1);
+    QCOMPARE(run.fake.messages().first().icon, MessageBoxes::Icon::Critical);
     QVERIFY(!QFile::exists(recoveryFile()));
 }
 

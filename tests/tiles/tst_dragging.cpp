@@ -189,7 +189,7 @@ void TestDragging::dropFromAnEmptyCellChangesNothing()
     m.boardSaved = true;
     const QByteArray before = gameFile(m);
 
-    drop(m, fake.platform(), target, source);
+    cellDropped(m, fake.platform(), target, source);
 
     QCOMPARE(gameFile(m), before);
     QVERIFY(m.boardSaved);

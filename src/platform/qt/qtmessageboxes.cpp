@@ -38,6 +38,7 @@ MessageBoxes::Answer QtMessageBoxes::askYesNoOrCancel(
     QMessageBox box(toQt(icon), title, text, QMessageBox::Yes | QMessageBox::No, m_parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    box.setDefaultButton(QMessageBox::Yes);
     // Escape and the close box press the escape button; a hidden Cancel keeps them off No.
     box.addButton(QMessageBox::Cancel)->hide();
     switch (box.exec()) {

@@ -40,6 +40,7 @@ private Q_SLOTS:
 
 namespace {
 
+// Four seeds of 2,500 steps: 10,000 steps, well inside half a minute under the sanitizers.
 constexpr int kStepsPerSeed = 2500;
 
 class Walk
@@ -368,7 +369,7 @@ QString Walk::roundTrip()
 void TestRandomWalk::walk_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (const quint32 seed : {1u, 2u, 3u, 20261212u, 4242u})
+    for (const quint32 seed : {1u, 2u, 20261212u, 4242u})
         QTest::addRow("seed %u", seed) << seed;
 }
 

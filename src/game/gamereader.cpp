@@ -49,10 +49,10 @@ bool hasForeignLetter(const QString& text)
 // A blank that stands for a letter no tile has would be painted with a letter from nowhere.
 bool holdsOnlyKnownLetters(const GameFile& game)
 {
-    const auto letterOf = [](const QString& text) { return state::part(text, 5, 5); };
-    return std::none_of(game.board.cbegin() + 1, game.board.cend(), [&](const QString& text) {
-        return hasForeignLetter(letterOf(text));
-    }) && std::none_of(game.results.cbegin(), game.results.cend(), hasForeignLetter);
+    const auto foreignTile
+        = [](const QString& text) { return tiles::isForeignBlankLetter(state::letter(text)); };
+    return std::none_of(game.board.cbegin() + 1, game.board.cend(), foreignTile)
+        && std::none_of(game.results.cbegin(), game.results.cend(), hasForeignLetter);
 }
 
 bool namesOnlyTiles(const GameFile& game)
@@ -89,7 +89,7 @@ Reading readGameFile(std::optional<SequentialReader> file)
     for (int i = 1; i <= tiles::kTileCount; ++i) {
         if (!(value = file->readValue()))
             return {{}, incomplete};
-        game.bag[i] = value->left(17);
+        game.bag[i] = value->left(state::kLength);
     }
     for (int j = 0; j < kRackSlotsOfOlderFiles; ++j) {
         if (!(value = file->readValue()))
@@ -124,7 +124,7 @@ Picture boardPicture(const QString& text)
 {
     if (!state::holdsTile(text))
         return {};
-    const QChar letter = state::part(text, 5, 5).front();
+    const QChar letter = state::letter(text);
     const int blankLetter = tiles::blankLetterIndex(letter);
     // The last character of the blank alphabet stands for a blank without letter.
     if (letter == letter.toLower() && blankLetter >= 1

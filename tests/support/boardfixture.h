@@ -112,7 +112,7 @@ inline QStringList bookingOfTheBoard(const Murmex& m)
 {
     ListBox booked(ListBox::Order::Sorted);
     for (int q = 1; q < int(m.a.size()); ++q)
-        if (m.a[q].showsPicture() && !state::isFixed(m.a[q].state))
+        if (m.a[q].showsPicture() && state::isMovable(m.a[q].state))
             booked.addItem(u'+' + m.a[q].state);
     return booked.lines();
 }

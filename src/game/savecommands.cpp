@@ -64,8 +64,6 @@ void speichern_Click(Murmex& m, Platform& platform)
 
 bool quickSave(Murmex& m)
 {
-    if (currentGameName(m).isEmpty())
-        m.laden_speichern[kLoadPanel].Datei.setText(QStringLiteral("(aktuell)"));
     aimSavePanel(m);
     if (!writeGame(m, m.laden_speichern[kSavePanel].file_komplett))
         return false;
@@ -75,6 +73,9 @@ bool quickSave(Murmex& m)
 
 void Command12_Click(Murmex& m, Platform& platform)
 {
+    // A game without a name gets one in the save panel rather than landing on some file.
+    if (currentGameName(m).isEmpty())
+        return Command4_Click(m);
     if (!quickSave(m))
         tellNotSaved(platform, m.laden_speichern[kSavePanel].file_komplett);
 }

@@ -10,5 +10,6 @@ inline constexpr QStringView kSaveQuestionText
 
 // Guards loading, "Neues Spiel" and "Ende". True when the command may go on: the board is
 // saved, or the player does not want it saved. Yes opens the save panel instead and ends the
-// command; the board counts as unsaved until the panel has really written it.
+// command; the board counts as unsaved until the panel has really written it. Escape ends the
+// command and changes nothing, as a slip of the hand must not throw the game away.
 bool saveQuestion(Murmex& m, Platform& platform);

@@ -19,5 +19,8 @@ int valueOf(int tileNumber);
 QString blankAlphabet();
 // 1..30, or 0 when the character is not in the blank alphabet.
 int blankLetterIndex(QChar letter);
+// A lower-case character that no blank can stand for, such as "é": a tile with it could not
+// be painted.
+bool isForeignBlankLetter(QChar letter);
 
 } // namespace tiles

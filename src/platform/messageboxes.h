@@ -12,9 +12,13 @@ class MessageBoxes
 {
 public:
     enum class Icon { None, Question, Critical, Information };
+    enum class Answer { Yes, No, Cancel };
 
     virtual ~MessageBoxes() = default;
-    // True for Yes.
+    // True for Yes; Escape and the close box count as No.
     virtual bool askYesNo(const QString& title, const QString& text, Icon icon) = 0;
+    // Yes and No as above, but Escape and the close box give Cancel: for questions whose No
+    // throws something away.
+    virtual Answer askYesNoOrCancel(const QString& title, const QString& text, Icon icon) = 0;
     virtual void inform(const QString& title, const QString& text, Icon icon) = 0;
 };

@@ -3,6 +3,7 @@
 #include "model/murmex.h"
 #include "model/tileset.h"
 #include "platform/platform.h"
+#include "scoring/rechnen.h"
 #include "tiles/cellmoves.h"
 #include "tiles/tilesinplay.h"
 #include "tiles/turncommands.h"
@@ -47,6 +48,8 @@ void Command2_Click(Murmex& m, Platform& platform)
     }
     m.bagHidden = true;
     m.spielsituationShown = false;
+    // Moves made while the bag was shown were not scored; the points are shown again now.
+    rechnen(m);
 }
 
 void Command9_Click(Murmex& m, Platform& platform)

@@ -4,6 +4,7 @@
 #include "model/murmex.h"
 #include "model/statestring.h"
 #include "platform/platform.h"
+#include "scoring/rechnen.h"
 #include "scoring/resultlists.h"
 #include "tiles/cellmoves.h"
 #include "tiles/tilesinplay.h"
@@ -13,12 +14,18 @@ void Command1_Click(Murmex& m)
     for (int q = 1; q <= board::kSquareCount; ++q) {
         if (!carriesMovableTile(m.a[q].state))
             continue;
-        if (const std::optional<int> slot = firstFreeSlot(m))
-            squareToRack(m, q, *slot);
+        const std::optional<int> slot = firstFreeSlot(m);
+        if (!slot)
+            continue;
+        const int booking = int(m.gelegt.lines().indexOf(u'+' + m.a[q].state));
+        if (booking >= 0)
+            m.gelegt.removeItem(booking);
+        squareToRack(m, q, *slot);
     }
     m.clearWordLists();
     m.punkte.setText(QStringLiteral("0"));
-    m.gelegt.clear();
+    // A tile that found no free slot stays on the board, booked and scored.
+    rechnen(m);
     m.boardSaved = false;
 }
 
@@ -32,6 +39,8 @@ void Command3_Click(Murmex& m)
     m.gelegt.clear();
     if (m.Option1.isSelected(option::kClearListsOnFixing))
         listen_löschen(m);
+    // No move is left on the board, so the points of the last one are gone too.
+    rechnen(m);
     m.boardSaved = false;
 }
 
@@ -48,8 +57,12 @@ void a_Click(Murmex& m, Platform& platform, int q)
     const bool yes = platform.messages.askYesNo(kAchtung.toString(),
         u"Sollen der Buchstabe " + state::letter(square.state) + u" wieder gelöst werden?",
         MessageBoxes::Icon::Question);
+    // Only a fixed tile joins the move; an empty square or a movable tile has nothing to book.
+    const bool fixedTile = square.showsPicture() && state::isFixed(square.state);
     if (yes) {
         square.state = state::released(square.state, m.letterFactor[q], m.wordFactor[q]);
+        if (fixedTile)
+            m.gelegt.addItem(u'+' + square.state);
         m.spielsituationShown = true;
         m.bagHidden = false;
         m.situationAllowed = true;

@@ -65,10 +65,16 @@ MainWindow::MainWindow(Murmex& murmex, Woerterbuch& woerterbuch, const QString& 
     connectTiles();
 
     Form_Load(m_murmex, programDirectory, fallbackLocation);
+    setUpRecovery();
     render();
 }
 
-MainWindow::~MainWindow() = default;
+// However the window goes, with the program or without, the game ended normally.
+MainWindow::~MainWindow()
+{
+    m_recoveryTimer.stop();
+    m_recovery.end(m_murmex);
+}
 
 void MainWindow::buildBoard(QWidget* parent)
 {
@@ -263,4 +269,5 @@ void MainWindow::render()
         item->setChecked(m.*flag);
     for (FilePanelWidget* panel : m_panels)
         panel->render();
+    gameChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/recovery.h"
 #include "model/boardgeometry.h"
 #include "model/tileset.h"
 #include "platform/clockseededrandom.h"
@@ -14,6 +15,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QTimer>
 
 #include <array>
 #include <utility>
@@ -42,12 +44,17 @@ public:
         const QString& fallbackLocation);
     ~MainWindow() override;
 
+    // Shows the state; the window calls it after each event.
     void render();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Every event ends here, through render: the game may have changed.
+    void gameChanged();
+    // Start-up: the game a crash left behind, and the timer that keeps the game for later.
+    void setUpRecovery();
     void buildFilePanels();
     void buildBoard(QWidget* parent);
     void buildPointsFrame(QWidget* parent);
@@ -111,4 +118,6 @@ private:
     OptionenWindow* m_optionen = nullptr;
     std::array<FilePanelWidget*, 2> m_panels{};
     QString m_fallbackLocation;
+    Recovery m_recovery;
+    QTimer m_recoveryTimer;
 };

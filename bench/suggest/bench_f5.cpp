@@ -1,3 +1,4 @@
+#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
 #include "windows/mainwindow.h"
@@ -44,7 +45,8 @@ void BenchF5::suggestionsIntoTheList()
     QTemporaryDir program;
     QVERIFY(QFile::copy(QStringLiteral(MURMEX_GRAPH_FILE), program.filePath(u"german.dawg"_s)));
     Murmex m;
-    MainWindow window(m, program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, program.path(), {});
     fixture::place(
         m, u"113H 114A 115U 116S 128U 143N 158D 131A 146N 161D 144E 145I"_s, fixture::fix);
     int slot = 0;

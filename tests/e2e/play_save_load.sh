@@ -22,14 +22,6 @@ bag_line() { echo $((225 + $1)); }
 rack_line() { echo $((225 + 102 + 1 + $1)); }
 score_line=$((225 + 102 + 8 + 1))
 
-# Answers the modal message box with a key (alt+j, alt+n) once it is up.
-answer() { # what, key
-    local box
-    box=$(timeout 5 xdotool search --sync --onlyvisible --name '^a c h t u n g' | head -n1) ||
-        e2e_fail "no message box for $1"
-    xdotool windowfocus --sync "$box" key "$2"
-    e2e_wait "the message box for $1 stays open" \
-        bash -c "! xdotool search --onlyvisible --name '^a c h t u n g' >/dev/null"
 }
 
 # The points frame and its result list are back in place of the bag.

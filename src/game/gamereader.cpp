@@ -149,21 +149,22 @@ void apply(Murmex& m, const GameFile& game)
 
 } // namespace
 
-void laden_Click(Murmex& m, Platform& platform)
+bool laden_Click(Murmex& m, Platform& platform)
 {
     FilePanel& load = m.laden_speichern[kLoadPanel];
     load.shown = false;
     const QString path = load.file_komplett;
     if (path.isEmpty() || path.endsWith(u"readme.txt") || path.endsWith(u"optionen.txt"))
-        return;
+        return false;
 
     const Reading reading = readGameFile(path);
     if (!reading.game) {
         platform.messages.inform(QStringLiteral("A c h t u n g !!!"),
             u"Der Spielstand wurde nicht geladen.\n" + path + u"\n\n" + reading.problem,
             MessageBoxes::Icon::Critical);
-        return;
+        return false;
     }
     apply(m, *reading.game);
     m.title = title::withGame(m.title, load.Datei.text());
+    return true;
 }

@@ -4,7 +4,7 @@ namespace title {
 
 QString base()
 {
-    return QStringLiteral("Murmex-Calculator  V 2.5.2").leftJustified(kBaseLength, u' ');
+    return QStringLiteral("Murmex-Calculator  V " MURMEX_VERSION).leftJustified(kBaseLength, u' ');
 }
 
 QString withGame(const QString& currentTitle, const QString& gameName)

@@ -34,6 +34,8 @@ public:
     ~MainWindow() override;
 
     void render();
+    // A game file named on the command line, loaded once the window is up.
+    void loadAtStart(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

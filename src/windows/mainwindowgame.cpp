@@ -4,6 +4,7 @@
 #include "game/newgame.h"
 #include "game/savecommands.h"
 #include "game/shutdown.h"
+#include "game/startgamefile.h"
 #include "model/murmex.h"
 #include "windows/filepanelwidget.h"
 #include "windows/mainwindow.h"
@@ -59,6 +60,12 @@ void MainWindow::connectGame()
         m_optionen->raise();
         m_optionen->activateWindow();
     });
+}
+
+void MainWindow::loadAtStart(const QString& path)
+{
+    loadGameAtStart(m_murmex, m_platform, path);
+    render();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

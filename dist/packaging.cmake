@@ -6,11 +6,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Murmex-Calculator)
 set(CPACK_PACKAGE_CONTACT "Murmex-Calculator <murmex-calculator@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "score calculator for the crossword tile game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Murmex-Calculator counts the points of the crossword tile game played on a 15 x 15 board "
-    "with the German set of 102 tiles. The player mirrors a real game: tiles go from the bag to "
-    "the rack and the board, every move is scored at once, candidate moves are kept in a "
-    "best-first list, and games are saved and loaded. The program speaks German.")
+# One paragraph, its lines as the package's description shows them.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Murmex-Calculator counts the points of the crossword tile game played on\n"
+    "a 15 x 15 board with the German set of 102 tiles. The player mirrors a real\n"
+    "game: tiles go from the bag to the rack and the board, every move is scored\n"
+    "at once, candidate moves are kept in a best-first list, and games are saved\n"
+    "and loaded. The program speaks German.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

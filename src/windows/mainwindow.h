@@ -7,6 +7,7 @@
 #include "platform/qt/qtprinter.h"
 #include "platform/qt/qtsound.h"
 #include "platform/systemclock.h"
+#include "tiles/cellref.h"
 #include "windows/blankoersatzdialog.h"
 
 #include <QMainWindow>
@@ -51,6 +52,7 @@ private:
     void connectLists();
     void connectSideWindows();
     void connectTiles();
+    CellWidget* cellWidget(CellRef cell) const;
     QPushButton* addButton(
         QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
     QLineEdit* addTextBox(QWidget* parent, const char* name, const QRect& geometry);

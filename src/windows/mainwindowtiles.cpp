@@ -1,16 +1,10 @@
 #include "windows/mainwindow.h"
 
-#include "model/murmex.h"
-#include "tiles/bagcommands.h"
 #include "tiles/cellevents.h"
-#include "tiles/turncommands.h"
 #include "windows/cellwidget.h"
 
-#include <QAction>
-#include <QPushButton>
-
-// Passes the mouse on board, rack and bag and the turn commands to the tile handlers; the
-// window renders itself after each of them.
+// Passes the mouse on board, rack and bag to the tile handlers; the window renders itself
+// after each of them.
 void MainWindow::connectTiles()
 {
     Murmex& m = m_murmex;
@@ -53,28 +47,6 @@ void MainWindow::connectTiles()
                 .focused = [&m, cell] { cellFocused(m, cell); },
             });
     }
-
-    const auto onClick = [this](const QString& name, auto handler) {
-        // The dialog "Blanko-Ersatz" has a Command1 of its own.
-        connect(centralWidget()->findChild<QPushButton*>(name), &QPushButton::clicked, this,
-            [this, handler] {
-                handler();
-                render();
-            });
-    };
-    const auto onMenu = [this](const QString& name, auto handler) {
-        connect(findChild<QAction*>(name), &QAction::triggered, this, [this, handler] {
-            handler();
-            render();
-        });
-    };
-    onClick(QStringLiteral("Command1"), [&m] { Command1_Click(m); });
-    onMenu(QStringLiteral("mnu_aufräumen"), [&m] { Command1_Click(m); });
-    onClick(QStringLiteral("Command3"), [&m] { Command3_Click(m); });
-    onMenu(QStringLiteral("mnu_sos"), [&m] { mnu_sos_Click(m); });
-    onClick(QStringLiteral("Command5"), [&m] { Command5_Click(m); });
-    onClick(QStringLiteral("Command2"), [&m, &platform] { Command2_Click(m, platform); });
-    onClick(QStringLiteral("Command9"), [&m, &platform] { Command9_Click(m, platform); });
 }
 
 CellWidget* MainWindow::cellWidget(CellRef cell) const

@@ -80,6 +80,7 @@ px() { echo $((scale * (($1 + 7) / 15))); }
 
 # Starts $program with the given arguments and finds its main window; no window manager, so
 # it sits at 0,0.
+# shellcheck disable=SC2120 # the arguments are optional
 e2e_start_program() {
     QT_QPA_PLATFORM=xcb "$program" "$@" >>"$work/murmex.log" 2>&1 &
     app_pid=$!

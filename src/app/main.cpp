@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "dictionary/woerterbuch.h"
 #include "game/datadirectory.h"
 #include "model/murmex.h"
 #include "windows/mainwindow.h"
@@ -60,7 +61,9 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     Murmex murmex;
-    MainWindow window(murmex, QApplication::applicationDirPath(), fallbackDataLocation());
+    Woerterbuch woerterbuch(murmex);
+    MainWindow window(
+        murmex, woerterbuch, QApplication::applicationDirPath(), fallbackDataLocation());
     window.show();
     if (!commandLine.gameFile.isEmpty())
         window.loadAtStart(commandLine.gameFile);

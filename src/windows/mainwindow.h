@@ -47,6 +47,8 @@ public:
 
     // Shows the state; the window calls it after each event.
     void render();
+    // A game file named on the command line, loaded once the window is up.
+    void loadAtStart(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

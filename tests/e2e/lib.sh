@@ -4,6 +4,8 @@
 # in a temporary program directory, and helpers that turn the window's twips into mouse events.
 # Source it, then call e2e_setup PROGRAM [TOOL...]; everything is cleaned up on exit.
 
+scale=${QT_SCALE_FACTOR:-1}
+
 # Exits 77, which CTest reports as skipped, when a tool is missing.
 e2e_require() {
     local tool
@@ -21,11 +23,9 @@ e2e_cleanup() {
     rm -rf "$work"
 }
 
-# Starts Xvfb and copies the program into $work/bin, so that its data directory $data is
-# made in the temporary folder.
-e2e_setup() {
-    local program=$1
-    shift
+# A temporary folder $work, removed on exit, and Xvfb on a display of its own; the screen is
+# larger when the window is drawn at $scale (QT_SCALE_FACTOR, 1 unless set).
+e2e_start_xvfb() {
     e2e_require Xvfb xdotool import convert "$@"
     work=$(mktemp -d)
     xvfb_pid=
@@ -33,7 +33,8 @@ e2e_setup() {
     trap e2e_cleanup EXIT
 
     # Xvfb picks a free display and tells its number.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 $((1024 * scale))x$((768 * scale))x24 -nolisten tcp \
+        3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
@@ -41,9 +42,17 @@ e2e_setup() {
     done
     DISPLAY=":$(head -n1 "$work/display")"
     export DISPLAY
+}
 
+# Starts Xvfb and copies the program into $work/bin, so that its data directory $data is
+# made in the temporary folder.
+e2e_setup() {
+    local built=$1
+    shift
+    e2e_start_xvfb "$@"
     mkdir "$work/bin"
-    cp "$program" "$work/bin/murmex"
+    cp "$built" "$work/bin/murmex"
+    program=$work/bin/murmex
     data=$work/bin/Spiele
 }
 
@@ -68,11 +77,11 @@ e2e_wait() { # message, command...
     e2e_poll "$@" || e2e_fail "$what"
 }
 
-px() { echo $((($1 + 7) / 15)); }
+px() { echo $((scale * (($1 + 7) / 15))); }
 
 # Starts the program without waiting for its window: a question may come first.
-e2e_launch_program() { # path of the program's copy
-    QT_QPA_PLATFORM=xcb "$1" >>"$work/murmex.log" 2>&1 &
+e2e_launch_program() { # path of the program's copy, its arguments
+    QT_QPA_PLATFORM=xcb "$@" >>"$work/murmex.log" 2>&1 &
     app_pid=$!
 }
 
@@ -99,9 +108,9 @@ e2e_read_geometry() {
     cell=$(px 495)
 }
 
-# Starts the program and finds its main window.
+# Starts the program with the given arguments and finds its main window.
 e2e_start_program() {
-    e2e_launch_program "$work/bin/murmex"
+    e2e_launch_program "$program" "$@"
     e2e_find_window none
 }
 
@@ -203,7 +212,7 @@ has_ink() { # x, y, width, height
 cell_colour_is() { # expected colour, cell kind, index
     local x y
     read -r x y < <(origin "$2" "$3")
-    pixel_is "$1" $((x + 24)) $((y + 8))
+    pixel_is "$1" $((x + 24 * scale)) $((y + 8 * scale))
 }
 
 expect_colour() { # what, expected colour, cell kind, index

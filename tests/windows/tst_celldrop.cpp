@@ -82,7 +82,8 @@ void TestCellDrop::lostReleaseBooksTheTileBack()
 {
     QFETCH(int, ending);
     Murmex m;
-    MainWindow window(m, m_program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, m_program.path(), {});
     fixture::lay(m, 113, u'H');
     fixture::lay(m, 114, u'A');
     window.render();

@@ -24,7 +24,7 @@ struct GameFile
 {
     std::array<QString, board::kSquareCount + 1> board; // [0] unused
     std::array<QString, tiles::kTileCount + 1> bag; // [0] unused
-    std::array<QString, 8> rack;
+    std::array<QString, tiles::kRackSlots> rack;
     QStringList gelegt;
     QStringList results;
 };
@@ -154,9 +154,7 @@ void apply(Murmex& m, const GameFile& game)
     for (const QString& line : game.results)
         m.Ergebnisliste.addItem(line);
 
-    m.Top_5.setText({});
-    m.Top_10.setText({});
-    m.Top_20.setText({});
+    m.clearTops();
     liste_aktualisieren(m);
     if (!m.spielsituationShown)
         rechnen(m);
@@ -184,7 +182,7 @@ std::optional<QString> readGameBytes(Murmex& m, const QByteArray& bytes)
 
 void reportNotLoaded(Platform& platform, const QString& path, const QString& problem)
 {
-    platform.messages.inform(QStringLiteral("A c h t u n g !!!"),
+    platform.messages.inform(kAchtung.toString(),
         u"Der Spielstand wurde nicht geladen.\n" + path + u"\n\n" + problem,
         MessageBoxes::Icon::Critical);
 }

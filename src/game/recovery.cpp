@@ -18,7 +18,7 @@ const QString kQuestion
 bool wantsItBack(Platform& platform)
 {
     return platform.messages.askYesNoOrCancel(
-               QStringLiteral("A c h t u n g !!!"), kQuestion, MessageBoxes::Icon::Question)
+               kAchtung.toString(), kQuestion, MessageBoxes::Icon::Question)
         != MessageBoxes::Answer::No;
 }
 

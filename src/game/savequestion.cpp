@@ -8,7 +8,7 @@ bool saveQuestion(Murmex& m, Platform& platform)
 {
     if (m.boardSaved)
         return true;
-    switch (platform.messages.askYesNoOrCancel(kSaveQuestionTitle.toString(),
+    switch (platform.messages.askYesNoOrCancel(kAchtungCapitals.toString(),
         kSaveQuestionText.toString(), MessageBoxes::Icon::Question)) {
     case MessageBoxes::Answer::Yes:
         Command4_Click(m);

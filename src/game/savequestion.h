@@ -5,7 +5,6 @@
 struct Murmex;
 struct Platform;
 
-inline constexpr QStringView kSaveQuestionTitle = u"A C H T U N G !!!";
 inline constexpr QStringView kSaveQuestionText
     = u"Sollte das derzeitige Brett noch gesichert werden?";
 

@@ -17,7 +17,7 @@ bool Form_Unload(Murmex& m, Platform& platform, const QString& fallbackLocation)
 {
     if (m.boardSaved)
         return true;
-    switch (platform.messages.askYesNoOrCancel(kSaveQuestionTitle.toString(),
+    switch (platform.messages.askYesNoOrCancel(kAchtungCapitals.toString(),
         kSaveQuestionText.toString(), MessageBoxes::Icon::Question)) {
     case MessageBoxes::Answer::Yes:
         break;
@@ -38,7 +38,7 @@ bool Form_Unload(Murmex& m, Platform& platform, const QString& fallbackLocation)
     const QString failed = m.laden_speichern[kSavePanel].file_komplett;
     const QString rescueDirectory = usableDataDirectory(fallbackLocation);
     const QString rescue = gamePath(rescueDirectory, QStringLiteral("(aktuell)"));
-    const QString title = QStringLiteral("A c h t u n g !!!");
+    const QString title = kAchtung.toString();
     if (!rescueDirectory.isEmpty() && writeGame(m, rescue))
         platform.messages.inform(title,
             u"Das Spiel konnte nicht unter\n" + failed + u"\ngespeichert werden.\n\nEs wurde in\n"

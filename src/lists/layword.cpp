@@ -79,14 +79,14 @@ Cell* rackTileFor(Murmex& m, QChar letter)
 
 void mnu_wunsch_Click(Murmex& m)
 {
-    if (!hasSelectedEntry(m))
+    const std::optional<int> selected = selectedLine(m);
+    if (!selected)
         return;
-    const std::optional<ListedMove> move = parse(m.ergebnis_sortiert.line(m.selectedEntry));
+    const std::optional<ListedMove> move = parse(m.ergebnis_sortiert.line(*selected));
     if (!move)
         return;
     m.gelegt.clear();
-    for (ListBox& word : m.protokoll)
-        word.clear();
+    m.clearWordLists();
     Command1_Click(m);
     letterTheBlanks(m, move->word);
 

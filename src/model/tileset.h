@@ -7,6 +7,8 @@
 namespace tiles {
 
 inline constexpr int kTileCount = 102;
+// The rack ("Bänkchen") has a slot more than the seven tiles a player holds.
+inline constexpr int kRackSlots = 8;
 
 // "_" for a blank.
 QChar letterOf(int tileNumber);

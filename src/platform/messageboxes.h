@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+// The titles of the program's messages; each message keeps the spelling it always had.
+inline constexpr QStringView kAchtung = u"A c h t u n g !!!";
+inline constexpr QStringView kAchtungCapitals = u"A C H T U N G !!!";
 
 // Modal message boxes: each call returns once the player has answered.
 class MessageBoxes

@@ -81,8 +81,7 @@ void rechnen(Murmex& m)
 {
     if (m.spielsituationShown)
         return;
-    for (ListBox& word : m.protokoll)
-        word.clear();
+    m.clearWordLists();
     m.wordFound = false;
     m.punkte.setText(QStringLiteral("0"));
 

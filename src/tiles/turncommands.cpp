@@ -9,27 +9,20 @@
 #include "tiles/cellmoves.h"
 #include "tiles/tilesinplay.h"
 
-namespace {
-
-constexpr int kClearListsOnFixing = 6;
-
-} // namespace
-
 void Command1_Click(Murmex& m)
 {
     for (int q = 1; q <= board::kSquareCount; ++q) {
         if (!carriesMovableTile(m.a[q].state))
             continue;
-        const int slot = firstFreeSlot(m);
-        if (slot < 0)
+        const std::optional<int> slot = firstFreeSlot(m);
+        if (!slot)
             continue;
         const int booking = int(m.gelegt.lines().indexOf(u'+' + m.a[q].state));
         if (booking >= 0)
             m.gelegt.removeItem(booking);
-        squareToRack(m, q, slot);
+        squareToRack(m, q, *slot);
     }
-    for (ListBox& word : m.protokoll)
-        word.clear();
+    m.clearWordLists();
     m.punkte.setText(QStringLiteral("0"));
     // A tile that found no free slot stays on the board, booked and scored.
     rechnen(m);
@@ -44,7 +37,7 @@ void Command3_Click(Murmex& m)
             square.state = state::fixed(square.state);
     }
     m.gelegt.clear();
-    if (m.Option1.isSelected(kClearListsOnFixing))
+    if (m.Option1.isSelected(option::kClearListsOnFixing))
         listen_löschen(m);
     // No move is left on the board, so the points of the last one are gone too.
     rechnen(m);
@@ -61,7 +54,7 @@ void a_Click(Murmex& m, Platform& platform, int q)
     if (!m.releaseChecked)
         return;
     Cell& square = m.a[q];
-    const bool yes = platform.messages.askYesNo(QStringLiteral("A c h t u n g !!!"),
+    const bool yes = platform.messages.askYesNo(kAchtung.toString(),
         u"Sollen der Buchstabe " + state::letter(square.state) + u" wieder gelöst werden?",
         MessageBoxes::Icon::Question);
     // Only a fixed tile joins the move; an empty square or a movable tile has nothing to book.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/recovery.h"
+#include "model/boardgeometry.h"
+#include "model/tileset.h"
 #include "platform/clockseededrandom.h"
 #include "platform/platform.h"
 #include "platform/qt/qtclipboard.h"
@@ -82,9 +84,9 @@ private:
     ClockSeededRandom m_random;
     Platform m_platform;
 
-    std::array<CellWidget*, 226> m_squares{};
-    std::array<CellWidget*, 8> m_rack{};
-    std::array<CellWidget*, 103> m_bag{};
+    std::array<CellWidget*, board::kSquareCount + 1> m_squares{};
+    std::array<CellWidget*, tiles::kRackSlots> m_rack{};
+    std::array<CellWidget*, tiles::kTileCount + 1> m_bag{};
     FrameWidget* m_bagFrame = nullptr;
     FrameWidget* m_pointsFrame = nullptr;
     QLabel* m_spielsituation = nullptr;

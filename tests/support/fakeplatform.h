@@ -31,7 +31,6 @@ public:
     Platform& platform() { return m_platform; }
 
     int beeps() const { return m_sound.count; }
-    void resetBeeps() { m_sound.count = 0; }
 
     void answerNext(bool yes)
     {
@@ -111,7 +110,6 @@ private:
             content = text;
             ++writes;
         }
-        QString text() const override { return content; }
         QString content;
         int writes = 0;
     };

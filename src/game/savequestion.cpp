@@ -8,8 +8,8 @@ bool saveQuestion(Murmex& m, Platform& platform)
 {
     if (m.boardSaved)
         return true;
-    switch (platform.messages.askYesNoOrCancel(kAchtungCapitals.toString(),
-        kSaveQuestionText.toString(), MessageBoxes::Icon::Question)) {
+    switch (platform.messages.askYesNoOrCancel(
+        kAchtungCapitals.toString(), kSaveQuestionText.toString(), MessageBoxes::Icon::Question)) {
     case MessageBoxes::Answer::Yes:
         Command4_Click(m);
         return false;

@@ -15,6 +15,7 @@
 #include "windows/twips.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -44,6 +45,7 @@ MainWindow::MainWindow(Murmex& murmex, Woerterbuch& woerterbuch, const QString& 
     , m_printer(this, [&murmex] { return murmex.dataDirectory; })
     , m_random(m_clock)
     , m_platform{m_sound, m_messages, m_blankDialog, m_clipboard, m_printer, m_random}
+    , m_lexicon(QDir(programDirectory).filePath(QStringLiteral("german.dawg")))
     , m_fallbackLocation(fallbackLocation)
 {
     setObjectName(QStringLiteral("Murmex"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/recovery.h"
+#include "lexicon/lexicon.h"
 #include "model/boardgeometry.h"
 #include "model/tileset.h"
 #include "platform/clockseededrandom.h"
@@ -46,6 +47,8 @@ public:
 
     // Shows the state; the window calls it after each event.
     void render();
+    // A game file named on the command line, loaded once the window is up.
+    void loadAtStart(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,6 +86,7 @@ private:
     SystemClock m_clock;
     ClockSeededRandom m_random;
     Platform m_platform;
+    Lexicon m_lexicon;
 
     std::array<CellWidget*, board::kSquareCount + 1> m_squares{};
     std::array<CellWidget*, tiles::kRackSlots> m_rack{};

@@ -11,6 +11,7 @@
 #include "lists/layword.h"
 #include "model/murmex.h"
 #include "printing/hardcopy.h"
+#include "suggest/zugvorschlaege.h"
 #include "tiles/bagcommands.h"
 #include "tiles/turncommands.h"
 #include "windows/hilfewindow.h"
@@ -93,6 +94,8 @@ void MainWindow::connectCommands()
         {MenuItem{bearbeiten, "mnu_aufräumen"}, QStringLiteral("Aufräumen"), aufräumen},
         {MenuItem{bearbeiten, "mnu_sos", {}, &Murmex::releaseChecked},
             QStringLiteral("Buchstabe vom Brett wieder lösen"), [&m] { mnu_sos_Click(m); }},
+        {MenuItem{bearbeiten, "mnu_zugvorschläge", Qt::Key_F5}, QStringLiteral("Zugvorschläge"),
+            [this, &m, &platform] { mnu_zugvorschläge_Click(m, platform, m_lexicon); }},
 
         {MenuItem{fragezeichen, "mnu_hilfe"}, QStringLiteral("&Hilfe"),
             [this] { bringForward(loadedSideWindow<HilfeWindow>(this, m_printer)); }},

@@ -1,0 +1,69 @@
+#include "lexicon/lexicon.h"
+
+#include "lexicon/letters.h"
+#include "lexicon/wordform.h"
+
+Lexicon::Lexicon(QString graphPath)
+    : m_graphPath(std::move(graphPath))
+{ }
+
+const WordGraph& Lexicon::mainGraph() const
+{
+    // One attempt per run: a missing file leaves the player's own words as all that is known.
+    if (!m_mapTried) {
+        m_mapTried = true;
+        if (std::optional<WordGraph> graph = WordGraph::map(m_graphPath)) {
+            m_main = std::move(*graph);
+            m_mapped = true;
+        }
+    }
+    return m_main;
+}
+
+Lexicon::Node Lexicon::root() const
+{
+    return {mainGraph().root(), m_own.root(), true, true};
+}
+
+bool Lexicon::follow(unsigned char label, Node& node) const
+{
+    Node next = node;
+    next.inMain = next.inMain && m_main.follow(label, next.main);
+    next.inOwn = next.inOwn && m_own.follow(label, next.own);
+    if (!next.inMain && !next.inOwn)
+        return false;
+    node = next;
+    return true;
+}
+
+bool Lexicon::isWord(const Node& node) const
+{
+    return (node.inMain && m_main.isWord(node.main)) || (node.inOwn && m_own.isWord(node.own));
+}
+
+bool Lexicon::contains(QStringView upperCaseWord) const
+{
+    Node node = root();
+    for (const QChar c : upperCaseWord) {
+        if (!follow(letters::label(c), node))
+            return false;
+    }
+    return !upperCaseWord.isEmpty() && isWord(node);
+}
+
+void Lexicon::setOwnWords(const QStringList& words)
+{
+    QStringList forms;
+    forms.reserve(words.size());
+    for (const QString& word : words) {
+        if (std::optional<QString> form = normalisedWordForm(word))
+            forms.append(*form);
+    }
+    m_own = WordGraph::fromWords(forms);
+}
+
+bool Lexicon::graphAvailable() const
+{
+    mainGraph();
+    return m_mapped;
+}

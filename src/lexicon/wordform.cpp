@@ -1,0 +1,22 @@
+#include "lexicon/wordform.h"
+
+#include "lexicon/letters.h"
+
+namespace {
+constexpr qsizetype kMinLetters = 2;
+constexpr qsizetype kMaxLetters = 15; // the board's width
+} // namespace
+
+std::optional<QString> normalisedWordForm(QStringView form)
+{
+    QString word = form.toString();
+    word.replace(u"ß"_qs, u"SS"_qs).replace(u"ẞ"_qs, u"SS"_qs);
+    word = word.toUpper();
+    if (word.size() < kMinLetters || word.size() > kMaxLetters)
+        return std::nullopt;
+    for (const QChar c : word) {
+        if (letters::label(c) == 0)
+            return std::nullopt;
+    }
+    return word;
+}

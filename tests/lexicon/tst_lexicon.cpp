@@ -1,0 +1,83 @@
+#include "lexicon/letters.h"
+#include "lexicon/lexicon.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestLexicon : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_graphPath = m_dir.filePath(u"german.dawg"_qs);
+        QVERIFY(WordGraph::fromWords({u"HAUS"_qs, u"HAUT"_qs, u"ÖL"_qs}).write(m_graphPath));
+    }
+
+    void knowsTheGraphsWordsOnly()
+    {
+        const Lexicon lexicon(m_graphPath);
+        QVERIFY(lexicon.graphAvailable());
+        QVERIFY(lexicon.contains(u"HAUS"));
+        QVERIFY(lexicon.contains(u"ÖL"));
+        QVERIFY(!lexicon.contains(u"HAU"));
+        QVERIFY(!lexicon.contains(u"HAUZ"));
+    }
+
+    // A missing graph leaves the player's own words as all the program knows.
+    void missingGraphKnowsOwnWords()
+    {
+        Lexicon lexicon(m_dir.filePath(u"missing.dawg"_qs));
+        QVERIFY(!lexicon.contains(u"HAUS"));
+        lexicon.setOwnWords({u"Quiz"_qs});
+        QVERIFY(lexicon.contains(u"QUIZ"));
+        QVERIFY(!lexicon.graphAvailable());
+    }
+
+    // Own words are normalised like the graph's, and the latest list replaces the one before.
+    void ownWordsJoinTheGraphs()
+    {
+        Lexicon lexicon(m_graphPath);
+        lexicon.setOwnWords({u"hauz"_qs, u"Fuß"_qs, u"x-y"_qs, u"HAUSBOOT"_qs});
+        for (const QStringView word : {u"HAUS", u"HAUZ", u"FUSS", u"HAUSBOOT"})
+            QVERIFY2(lexicon.contains(word), qPrintable(word.toString()));
+        QVERIFY(!lexicon.contains(u"X-Y"));
+        QVERIFY(!lexicon.contains(u"HAUSB"));
+
+        lexicon.setOwnWords({u"ZX"_qs});
+        QVERIFY(lexicon.contains(u"ZX"));
+        QVERIFY(!lexicon.contains(u"HAUZ"));
+        QVERIFY(lexicon.contains(u"HAUS"));
+    }
+
+    // Walking both graphs at once: a path alive in one graph only still reaches its words.
+    void followWalksBothGraphs()
+    {
+        Lexicon lexicon(m_graphPath);
+        lexicon.setOwnWords({u"HAUZ"_qs});
+        Lexicon::Node node = lexicon.root();
+        for (const QChar c : u"HAU"_qs)
+            QVERIFY(lexicon.follow(letters::label(c), node));
+        Lexicon::Node zNode = node;
+        QVERIFY(lexicon.follow(letters::label(u'Z'), zNode));
+        QVERIFY(lexicon.isWord(zNode));
+        QVERIFY(!zNode.inMain);
+        Lexicon::Node sNode = node;
+        QVERIFY(lexicon.follow(letters::label(u'S'), sNode));
+        QVERIFY(lexicon.isWord(sNode));
+        QVERIFY(!sNode.inOwn);
+        const Lexicon::Node before = sNode;
+        QVERIFY(!lexicon.follow(letters::label(u'Q'), sNode));
+        QCOMPARE(sNode.main, before.main);
+        QVERIFY(!lexicon.isWord(node));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_graphPath;
+};
+
+QTEST_GUILESS_MAIN(TestLexicon)
+#include "tst_lexicon.moc"

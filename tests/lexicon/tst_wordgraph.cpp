@@ -1,0 +1,169 @@
+#include "lexicon/letters.h"
+#include "lexicon/wordgraph.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QStringList kWords
+    = {u"HAUS"_qs, u"HAUSE"_qs, u"HAUT"_qs, u"ÖL"_qs, u"ÜBER"_qs, u"ZÄH"_qs, u"HAUS"_qs, u"AB"_qs};
+
+// Every word the graph can spell, by walking it: catches a graph that knows extra words.
+void collect(const WordGraph& graph, WordGraph::Node node, QString& prefix, QStringList& out)
+{
+    if (graph.isWord(node))
+        out.append(prefix);
+    for (int label = 1; label <= letters::kCount; ++label) {
+        WordGraph::Node next = node;
+        if (!graph.follow(static_cast<unsigned char>(label), next))
+            continue;
+        prefix.append(letters::letter(static_cast<unsigned char>(label)));
+        collect(graph, next, prefix, out);
+        prefix.chop(1);
+    }
+}
+
+QStringList allWords(const WordGraph& graph)
+{
+    QStringList out;
+    QString prefix;
+    collect(graph, graph.root(), prefix, out);
+    out.sort();
+    return out;
+}
+
+QStringList sortedUnique(QStringList words)
+{
+    words.sort();
+    words.removeDuplicates();
+    return words;
+}
+
+} // namespace
+
+class TestWordGraph : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyGraphKnowsNoWord()
+    {
+        const WordGraph graph;
+        QVERIFY(!graph.contains(u"HAUS"));
+        QVERIFY(!graph.contains(u""));
+        WordGraph::Node node = graph.root();
+        QVERIFY(!graph.isWord(node));
+        QVERIFY(!graph.follow(letters::label(u'A'), node));
+        QCOMPARE(node, graph.root());
+    }
+
+    // The graph spells exactly the given words: no prefix, no extra word, none lost.
+    void knowsExactlyItsWords()
+    {
+        const WordGraph graph = WordGraph::fromWords(kWords);
+        QCOMPARE(allWords(graph), sortedUnique(kWords));
+        QVERIFY(!graph.contains(u"HAU"));
+        QVERIFY(!graph.contains(u"HAUSES"));
+        QVERIFY(!graph.contains(u"haus"));
+        QVERIFY(!graph.contains(u""));
+    }
+
+    void skipsWordsOutsideTheAlphabet()
+    {
+        const WordGraph graph
+            = WordGraph::fromWords({u"HAUS"_qs, u"Haus"_qs, u"FUSS-BALL"_qs, u"STRAßE"_qs, {}});
+        QCOMPARE(allWords(graph), QStringList{u"HAUS"_qs});
+    }
+
+    void followLeavesTheNodeOnAFailedStep()
+    {
+        const WordGraph graph = WordGraph::fromWords(kWords);
+        WordGraph::Node node = graph.root();
+        QVERIFY(graph.follow(letters::label(u'H'), node));
+        const WordGraph::Node afterH = node;
+        QVERIFY(!graph.follow(letters::label(u'Q'), node));
+        QVERIFY(!graph.follow(0, node));
+        QVERIFY(!graph.follow(letters::kCount + 1, node));
+        QCOMPARE(node, afterH);
+    }
+
+    // Random word sets: what is written and mapped again spells the same words.
+    void writeThenMapRoundTrips_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 3u, 4u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void writeThenMapRoundTrips()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        QStringList words;
+        for (int i = 0; i < 2000; ++i) {
+            QString word;
+            const int length = random.bounded(2, 16);
+            for (int j = 0; j < length; ++j)
+                word.append(letters::letter(static_cast<unsigned char>(random.bounded(1, 30))));
+            words.append(word);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"words.dawg"_qs);
+        QVERIFY(WordGraph::fromWords(words).write(path));
+        const std::optional<WordGraph> mapped = WordGraph::map(path);
+        QVERIFY2(mapped.has_value(), qPrintable(u"seed "_qs + QString::number(seed)));
+        QCOMPARE(allWords(*mapped), sortedUnique(words));
+    }
+
+    void mapRefusesMissingAndDamagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"g.dawg"_qs);
+        WordGraph::fromWords(kWords).write(path);
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray good = file.readAll();
+
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("header only") << good.left(12);
+        QTest::newRow("truncated") << good.left(good.size() - 4);
+        QTest::newRow("trailing bytes") << good + QByteArray(4, '\0');
+        QByteArray tag = good;
+        tag[0] = 'X';
+        QTest::newRow("wrong tag") << tag;
+        // The root's offset sent far outside the array.
+        QByteArray offset = good;
+        offset[12 + 3] = char(0x7f);
+        QTest::newRow("offset outside") << offset;
+    }
+    void mapRefusesMissingAndDamagedFiles()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"g.dawg"_qs);
+        QVERIFY(!WordGraph::map(path).has_value());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QVERIFY(!WordGraph::map(path).has_value());
+    }
+
+    void movedGraphKeepsItsWords()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"g.dawg"_qs);
+        QVERIFY(WordGraph::fromWords(kWords).write(path));
+        WordGraph graph;
+        graph = std::move(*WordGraph::map(path));
+        WordGraph moved(std::move(graph));
+        QVERIFY(moved.contains(u"ÜBER"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordGraph)
+#include "tst_wordgraph.moc"

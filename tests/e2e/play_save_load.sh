@@ -22,8 +22,6 @@ bag_line() { echo $((225 + $1)); }
 rack_line() { echo $((225 + 102 + 1 + $1)); }
 score_line=$((225 + 102 + 8 + 1))
 
-}
-
 # The points frame and its result list are back in place of the bag.
 expect_points_frame() {
     expect_pixel "the result list" "$white" $(middle 8130 4680 3015 3210)

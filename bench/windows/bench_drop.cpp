@@ -47,10 +47,7 @@ void BenchDrop::rackTileOntoACrowdedBoard()
     QTemporaryDir program;
     Murmex m;
     MainWindow window(m, program.path(), {});
-    fixture::fixRowsAroundTheCentre(m);
-    for (int square = 109; square <= 114; ++square)
-        fixture::lay(m, square, fixture::anyLetterInBag(m));
-    fixture::putOnRack(m, 0, fixture::anyLetterInBag(m));
+    fixture::sixTilesOfACrowdedMove(m);
     const auto board = m.a;
     const auto rack = m.bb;
     const ListBox gelegt = m.gelegt;

@@ -145,6 +145,7 @@ void apply(Murmex& m, const GameFile& game)
     liste_aktualisieren(m);
     if (!m.spielsituationShown)
         rechnen(m);
+    ++m.gamesBegun;
 }
 
 } // namespace

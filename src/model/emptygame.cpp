@@ -26,4 +26,5 @@ void emptyGameReset(Murmex& m)
     m.Top_5.setText({});
     m.Top_10.setText({});
     m.Top_20.setText({});
+    ++m.gamesBegun;
 }

@@ -63,6 +63,7 @@ MainWindow::MainWindow(
     connectLists();
     connectGame();
     connectTiles();
+    connectTyping();
 
     Form_Load(m_murmex, programDirectory, fallbackLocation);
     render();
@@ -83,6 +84,14 @@ void MainWindow::buildMenus()
     spiel->addAction(QStringLiteral("Ende"))->setObjectName(QStringLiteral("mnu_ende"));
 
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    m_undo = bearbeiten->addAction(QStringLiteral("Rückgängig"));
+    m_undo->setObjectName(QStringLiteral("mnu_rueckgaengig"));
+    m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_redo = bearbeiten->addAction(QStringLiteral("Wiederholen"));
+    m_redo->setObjectName(QStringLiteral("mnu_wiederholen"));
+    m_redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    bearbeiten->addSeparator();
     bearbeiten->addAction(QStringLiteral("Aufräumen"))
         ->setObjectName(QStringLiteral("mnu_aufräumen"));
     m_mnuSos = bearbeiten->addAction(QStringLiteral("Buchstabe vom Brett wieder lösen"));
@@ -263,9 +272,13 @@ void MainWindow::render()
 {
     const Murmex& m = m_murmex;
     setWindowTitle(m.title);
-    for (int n = 1; n <= board::kSquareCount; ++n)
+    for (int n = 1; n <= board::kSquareCount; ++n) {
         m_squares[n]->display(m.a[n].picture,
             colours::toQColor(premiums::colourFor(m.letterFactor[n], m.wordFactor[n])));
+        m_squares[n]->showArrow(n != m_typing.square()              ? CellWidget::Arrow::None
+                : m_typing.direction() == Typing::Direction::Across ? CellWidget::Arrow::Across
+                                                                    : CellWidget::Arrow::Down);
+    }
     for (int j = 0; j < 8; ++j)
         m_rack[j]->display(m.bb[j].picture, colours::kFrame);
     for (int n = 1; n <= tiles::kTileCount; ++n)
@@ -291,6 +304,8 @@ void MainWindow::render()
     m_command12->setEnabled(m.quickSaveEnabled);
     m_spielsituation->setVisible(m.spielsituationShown);
     m_mnuSos->setChecked(m.releaseChecked);
+    m_undo->setEnabled(m_history.canUndo());
+    m_redo->setEnabled(m_history.canRedo());
     for (FilePanelWidget* panel : m_panels)
         panel->render();
 }

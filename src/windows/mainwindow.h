@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/history.h"
 #include "platform/clockseededrandom.h"
 #include "platform/platform.h"
 #include "platform/qt/qtclipboard.h"
@@ -7,12 +8,14 @@
 #include "platform/qt/qtprinter.h"
 #include "platform/qt/qtsound.h"
 #include "platform/systemclock.h"
+#include "tiles/typing.h"
 #include "windows/blankoersatzdialog.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 struct Murmex;
 class CellWidget;
@@ -20,6 +23,7 @@ class FilePanelWidget;
 class FrameWidget;
 class OptionenWindow;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,8 +41,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Every player action passes here: it is one step of the undo history, and the window
+    // shows what it did.
+    void act(const std::function<void()>& action);
+    // A key for the typing cursor; false when it is not one.
+    bool typeKey(const QKeyEvent* event);
     void connectGame();
     void buildMenus();
     void buildBoard(QWidget* parent);
@@ -49,6 +60,7 @@ private:
     void connectLists();
     void connectSideWindows();
     void connectTiles();
+    void connectTyping();
     QPushButton* addButton(
         QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
     QLineEdit* addTextBox(QWidget* parent, const char* name, const QRect& geometry);
@@ -63,6 +75,8 @@ private:
     SystemClock m_clock;
     ClockSeededRandom m_random;
     Platform m_platform;
+    History m_history;
+    Typing m_typing;
 
     std::array<CellWidget*, 226> m_squares{};
     std::array<CellWidget*, 8> m_rack{};
@@ -81,6 +95,8 @@ private:
     ResultListWidget* m_ergebnisSortiert = nullptr;
     QStringList m_shownResults;
     QAction* m_mnuSos = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
     OptionenWindow* m_optionen = nullptr;
     std::array<FilePanelWidget*, 2> m_panels{};
     QString m_fallbackLocation;

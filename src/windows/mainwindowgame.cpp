@@ -20,14 +20,11 @@ void MainWindow::connectGame()
     QWidget* central = centralWidget();
     for (int k : {kSavePanel, kLoadPanel})
         m_panels[k] = new FilePanelWidget(
-            m_murmex, m_platform, k, [this] { render(); }, central);
+            m_murmex, m_platform, k, [this](const auto& action) { act(action); }, central);
 
     // A button and its menu item do exactly the same.
     const auto onCommand = [this](const QString& button, const QString& menuItem, auto handler) {
-        const auto run = [this, handler] {
-            handler();
-            render();
-        };
+        const auto run = [this, handler] { act(handler); };
         connect(findChild<QPushButton*>(button), &QPushButton::clicked, this, run);
         if (!menuItem.isEmpty())
             connect(findChild<QAction*>(menuItem), &QAction::triggered, this, run);

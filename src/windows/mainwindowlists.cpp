@@ -27,12 +27,7 @@ MouseButton toCore(Qt::MouseButton button)
 // The result list's two pop-up menus and "Wort in Top-Liste übernehmen".
 void MainWindow::connectLists()
 {
-    auto act = [this](auto handler) {
-        return [this, handler] {
-            handler();
-            render();
-        };
-    };
+    auto act = [this](auto handler) { return [this, handler] { this->act(handler); }; };
     Murmex& m = m_murmex;
     Platform& platform = m_platform;
 

@@ -13,8 +13,8 @@
 #include <QAction>
 #include <QPushButton>
 
-// Passes the mouse on board, rack and bag and the turn commands to the tile handlers; the
-// window renders itself after each of them.
+// Passes the mouse on board, rack and bag and the turn commands to the tile handlers; each is
+// one action of the player.
 void MainWindow::connectTiles()
 {
     Murmex& m = m_murmex;
@@ -25,33 +25,30 @@ void MainWindow::connectTiles()
             {
                 .pressed =
                     [this, &m, q] {
+                        // Taking a tile up is the first half of the action its drop ends.
+                        m_history.begin(m);
                         const bool drag = a_MouseDown(m, q);
                         render();
                         return drag;
                     },
                 .clicked =
                     [this, &m, &platform, q](bool takenUp) {
-                        // Released without moving: the tile taken up is put back where it was.
-                        if (takenUp)
-                            a_DragDrop(m, platform, q, CellRef::board(q));
-                        a_Click(m, platform, q);
-                        render();
+                        act([this, &m, &platform, q, takenUp] {
+                            // Released without moving: the tile taken up is put back where it
+                            // was.
+                            if (takenUp)
+                                a_DragDrop(m, platform, q, CellRef::board(q));
+                            a_Click(m, platform, q);
+                            m_typing.clickSquare(m, q);
+                        });
                     },
-                .doubleClicked =
-                    [this, &m, q] {
-                        a_DblClick(m, q);
-                        render();
-                    },
+                .doubleClicked = [this, &m, q] { act([&m, q] { a_DblClick(m, q); }); },
                 .dropped =
                     [this, &m, &platform, q](CellRef source) {
-                        a_DragDrop(m, platform, q, source);
-                        render();
+                        act([&m, &platform, q, source] { a_DragDrop(m, platform, q, source); });
                     },
-                .droppedOutside =
-                    [this, &m, cell] {
-                        dragEndedOutside(m, cell);
-                        render();
-                    },
+                .droppedOutside
+                = [this, &m, cell] { act([&m, cell] { dragEndedOutside(m, cell); }); },
                 .hovered =
                     [this, &m, q] {
                         const bool movable = a_MouseMove(m, q);
@@ -66,15 +63,10 @@ void MainWindow::connectTiles()
             {
                 .pressed = [&m, j] { return bb_MouseDown(m, j); },
                 .clicked = {},
-                .doubleClicked =
-                    [this, &m, j] {
-                        bb_DblClick(m, j);
-                        render();
-                    },
+                .doubleClicked = [this, &m, j] { act([&m, j] { bb_DblClick(m, j); }); },
                 .dropped =
                     [this, &m, &platform, j](CellRef source) {
-                        bb_DragDrop(m, platform, j, source);
-                        render();
+                        act([&m, &platform, j, source] { bb_DragDrop(m, platform, j, source); });
                     },
                 .droppedOutside = {},
                 .hovered =
@@ -91,15 +83,10 @@ void MainWindow::connectTiles()
             {
                 .pressed = [&m, n] { return s_MouseDown(m, n); },
                 .clicked = {},
-                .doubleClicked =
-                    [this, &m, n] {
-                        s_DblClick(m, n);
-                        render();
-                    },
+                .doubleClicked = [this, &m, n] { act([&m, n] { s_DblClick(m, n); }); },
                 .dropped =
                     [this, &m, &platform](CellRef source) {
-                        s_DragDrop(m, platform, source);
-                        render();
+                        act([&m, &platform, source] { s_DragDrop(m, platform, source); });
                     },
                 .droppedOutside = {},
                 .hovered =
@@ -115,16 +102,11 @@ void MainWindow::connectTiles()
     const auto onClick = [this](const QString& name, auto handler) {
         // The dialog "Blanko-Ersatz" has a Command1 of its own.
         connect(centralWidget()->findChild<QPushButton*>(name), &QPushButton::clicked, this,
-            [this, handler] {
-                handler();
-                render();
-            });
+            [this, handler] { act(handler); });
     };
     const auto onMenu = [this](const QString& name, auto handler) {
-        connect(findChild<QAction*>(name), &QAction::triggered, this, [this, handler] {
-            handler();
-            render();
-        });
+        connect(findChild<QAction*>(name), &QAction::triggered, this,
+            [this, handler] { act(handler); });
     };
     onClick(QStringLiteral("Command1"), [&m] { Command1_Click(m); });
     onMenu(QStringLiteral("mnu_aufräumen"), [&m] { Command1_Click(m); });

@@ -40,40 +40,6 @@ void setMode(Murmex& m, Mode mode)
     m.spielsituationShown = mode == Mode::Situation;
 }
 
-// Presses on the cell as the mouse does: the cell gets the focus first.
-void press(Murmex& m, CellRef cell)
-{
-    switch (cell.area) {
-    case CellRef::Area::Board:
-        a_GotFocus(m);
-        a_MouseDown(m, cell.index);
-        break;
-    case CellRef::Area::Rack:
-        bb_GotFocus(m);
-        bb_MouseDown(m, cell.index);
-        break;
-    case CellRef::Area::Bag:
-        s_GotFocus(m);
-        s_MouseDown(m, cell.index);
-        break;
-    }
-}
-
-void drop(Murmex& m, Platform& platform, CellRef target, CellRef source)
-{
-    switch (target.area) {
-    case CellRef::Area::Board:
-        a_DragDrop(m, platform, target.index, source);
-        break;
-    case CellRef::Area::Rack:
-        bb_DragDrop(m, platform, target.index, source);
-        break;
-    case CellRef::Area::Bag:
-        s_DragDrop(m, platform, source);
-        break;
-    }
-}
-
 // Every movable tile on the board, and nothing else, is booked once with "+".
 QStringList bookingOfTheBoard(const Murmex& m)
 {
@@ -175,8 +141,8 @@ void TestDragging::moveTable()
     const QString sourceBefore = cellAt(m, source).state;
     const int tile = state::tileNumber(sourceBefore);
 
-    press(m, source);
-    drop(m, fake.platform(), target, source);
+    pressCell(m, source);
+    dropOnCell(m, fake.platform(), target, source);
 
     const Cell& arrival = target.area == CellRef::Area::Bag ? m.s[tile] : cellAt(m, target);
     QCOMPARE(fake.beeps(), beeps);
@@ -233,8 +199,8 @@ void TestDragging::sevenTileLimit()
         fixture::lay(m, square, u'N');
     setMode(m, mode);
 
-    press(m, source);
-    drop(m, fake.platform(), target, source);
+    pressCell(m, source);
+    dropOnCell(m, fake.platform(), target, source);
 
     QCOMPARE(cellAt(m, target).showsPicture(), moved);
     QCOMPARE(cellAt(m, source).showsPicture(), !moved);
@@ -273,7 +239,7 @@ void TestDragging::takenUpTileThatStaysIsBookedBack()
     setMode(m, mode);
     const QStringList booked = m.gelegt.lines();
 
-    press(m, CellRef::board(114));
+    pressCell(m, CellRef::board(114));
     QCOMPARE(m.dragSourceSquare, 114);
     QCOMPARE(m.gelegt.count(), 1);
     if (releasedOutside)
@@ -298,7 +264,7 @@ void TestDragging::blankAsksForItsLetterUntilValid()
     fake.typeInBlankDialog(std::nullopt);
     fake.typeInBlankDialog(u"E"_s);
 
-    press(m, CellRef::rack(0));
+    pressCell(m, CellRef::rack(0));
     a_DragDrop(m, fake.platform(), 113, CellRef::rack(0));
 
     QCOMPARE(fake.blankDialogShown(), 3);
@@ -318,7 +284,7 @@ void TestDragging::blankKeepsItsLetterInTheBag()
     fixture::startEmptyGame(m);
     const int blank = fixture::lay(m, 113, u'e');
 
-    press(m, CellRef::board(113));
+    pressCell(m, CellRef::board(113));
     s_DragDrop(m, fake.platform(), CellRef::board(113));
 
     QCOMPARE(m.s[blank].state, u"___ e00 M _ _ "_s + state::threeDigits(blank));
@@ -327,7 +293,7 @@ void TestDragging::blankKeepsItsLetterInTheBag()
     QVERIFY(m.gelegt.isEmpty());
 
     Command5_Click(m);
-    press(m, CellRef::bag(blank));
+    pressCell(m, CellRef::bag(blank));
     a_DragDrop(m, fake.platform(), 120, CellRef::bag(blank));
     QCOMPARE(fake.blankDialogShown(), 0);
     QCOMPARE(m.a[120].state, u"120 e00 M 1 3 "_s + state::threeDigits(blank));
@@ -341,7 +307,7 @@ void TestDragging::blankLosesItsLetterOnTheRack()
     fixture::startEmptyGame(m);
     const int blank = fixture::lay(m, 113, u'e');
 
-    press(m, CellRef::board(113));
+    pressCell(m, CellRef::board(113));
     bb_DragDrop(m, fake.platform(), 3, CellRef::board(113));
 
     QCOMPARE(m.bb[3].state, u"___ _00 M _ _ "_s + state::threeDigits(blank));

@@ -2,8 +2,8 @@
 #include "model/murmex.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
+#include "support/mouse.h"
 #include "tiles/doubleclick.h"
-#include "tiles/dragging.h"
 
 #include <QTest>
 
@@ -33,8 +33,7 @@ void play(Murmex& m, FakePlatform& fake, History* history, int steps)
             history->begin(m);
         const int square = 136 + (i / 2) % 60;
         if (i % 2 == 0) {
-            pressCell(m, CellRef::rack(0));
-            dropOnCell(m, fake.platform(), CellRef::board(square), CellRef::rack(0));
+            mouse::drag(m, fake.platform(), CellRef::rack(0), CellRef::board(square));
         } else {
             a_DblClick(m, square);
         }

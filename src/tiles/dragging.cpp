@@ -191,37 +191,6 @@ void s_DragDrop(Murmex& m, Platform& platform, CellRef source)
     m.boardSaved = false;
 }
 
-bool pressCell(Murmex& m, CellRef cell)
-{
-    switch (cell.area) {
-    case CellRef::Area::Board:
-        a_GotFocus(m);
-        return a_MouseDown(m, cell.index);
-    case CellRef::Area::Rack:
-        bb_GotFocus(m);
-        return bb_MouseDown(m, cell.index);
-    case CellRef::Area::Bag:
-        break;
-    }
-    s_GotFocus(m);
-    return s_MouseDown(m, cell.index);
-}
-
-void dropOnCell(Murmex& m, Platform& platform, CellRef target, CellRef source)
-{
-    switch (target.area) {
-    case CellRef::Area::Board:
-        a_DragDrop(m, platform, target.index, source);
-        return;
-    case CellRef::Area::Rack:
-        bb_DragDrop(m, platform, target.index, source);
-        return;
-    case CellRef::Area::Bag:
-        s_DragDrop(m, platform, source);
-        return;
-    }
-}
-
 void dragEndedOutside(Murmex& m, CellRef source)
 {
     if (!layBackIfTakenUp(m, source))

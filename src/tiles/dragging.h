@@ -24,10 +24,5 @@ void bb_DragDrop(Murmex& m, Platform& platform, int slot, CellRef source);
 // Any bag cell: the tile always goes home to its own cell.
 void s_DragDrop(Murmex& m, Platform& platform, CellRef source);
 
-// The same events by the cell they reach: a press gives the cell the focus first, as the
-// mouse does. True when the press may begin a drag.
-bool pressCell(Murmex& m, CellRef cell);
-void dropOnCell(Murmex& m, Platform& platform, CellRef target, CellRef source);
-
 // A drag released over no cell at all: a tile taken up from the board stays where it was.
 void dragEndedOutside(Murmex& m, CellRef source);

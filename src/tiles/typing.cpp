@@ -5,7 +5,7 @@
 #include "model/murmex.h"
 #include "model/statestring.h"
 #include "platform/platform.h"
-#include "tiles/dragging.h"
+#include "tiles/cellevents.h"
 #include "tiles/knownblankletter.h"
 #include "tiles/tilesinplay.h"
 
@@ -49,6 +49,13 @@ std::optional<CellRef> sourceFor(const Murmex& m, QChar letter, bool blank)
     return std::nullopt;
 }
 
+// As the mouse takes a tile up: the cell gets the focus, then the press.
+void takeUp(Murmex& m, CellRef cell)
+{
+    cellFocused(m, cell);
+    cellPressed(m, cell);
+}
+
 bool stillTyped(const Murmex& m, int square, CellRef source, int tile)
 {
     const Cell& onBoard = m.a[square];
@@ -64,8 +71,11 @@ bool isTileLetter(QChar c)
     return (upper >= u'A' && upper <= u'Z') || upper == u'Ä' || upper == u'Ö' || upper == u'Ü';
 }
 
-void Typing::clickSquare(const Murmex& m, int q)
+void Typing::clickCell(const Murmex& m, CellRef cell)
 {
+    if (cell.area != CellRef::Area::Board)
+        return;
+    const int q = cell.index;
     if (m.a[q].showsPicture())
         return;
     if (q == m_square) {
@@ -126,12 +136,12 @@ void Typing::typeLetter(Murmex& m, Platform& platform, QChar letter, bool blank)
         return;
     }
     const int tile = state::tileNumber(cellAt(m, *source).state);
-    pressCell(m, *source);
+    takeUp(m, *source);
     // The drop asks for a blank's letter; the letter typed is the answer.
     KnownBlankLetter answer(letter);
     Platform typed{platform.sound, platform.messages, answer, platform.clipboard, platform.printer,
         platform.random};
-    a_DragDrop(m, typed, m_square, *source);
+    cellDropped(m, typed, CellRef::board(m_square), *source);
     if (!stillTyped(m, m_square, *source, tile))
         return;
     m_typed.push_back({m_square, *source, tile});
@@ -155,8 +165,8 @@ void Typing::backspace(Murmex& m, Platform& platform)
     const Typed last = m_typed.back();
     m_typed.pop_back();
     const CellRef square = CellRef::board(last.square);
-    pressCell(m, square);
-    dropOnCell(m, platform, last.source, square);
+    takeUp(m, square);
+    cellDropped(m, platform, last.source, square);
     m_square = last.square;
 }
 

@@ -23,8 +23,8 @@ public:
     Direction direction() const { return m_direction; }
 
     // A click on an empty square puts the cursor there pointing across; a click on the
-    // cursor square turns it.
-    void clickSquare(const Murmex& m, int q);
+    // cursor square turns it. Other cells take no cursor.
+    void clickCell(const Murmex& m, CellRef cell);
     void move(Arrow arrow);
     void remove();
 

@@ -8,6 +8,7 @@
 #include "platform/qt/qtprinter.h"
 #include "platform/qt/qtsound.h"
 #include "platform/systemclock.h"
+#include "tiles/cellref.h"
 #include "tiles/typing.h"
 #include "windows/blankoersatzdialog.h"
 
@@ -61,6 +62,7 @@ private:
     void connectSideWindows();
     void connectTiles();
     void connectTyping();
+    CellWidget* cellWidget(CellRef cell) const;
     QPushButton* addButton(
         QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
     QLineEdit* addTextBox(QWidget* parent, const char* name, const QRect& geometry);

@@ -8,9 +8,10 @@
 #include "model/murmex.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
+#include "support/mouse.h"
 #include "tiles/bagcommands.h"
+#include "tiles/cellevents.h"
 #include "tiles/doubleclick.h"
-#include "tiles/dragging.h"
 #include "tiles/turncommands.h"
 #include "tiles/typing.h"
 
@@ -40,11 +41,7 @@ struct Play
         m.selectedEntry = 0;
     }
 
-    void drag(CellRef from, CellRef to)
-    {
-        pressCell(m, from);
-        dropOnCell(m, fake.platform(), to, from);
-    }
+    void drag(CellRef from, CellRef to) { mouse::drag(m, fake.platform(), from, to); }
 
     // One player action, as the main window frames it.
     void act(const std::function<void()>& action)
@@ -101,14 +98,14 @@ void TestHistory::undoAndRedoEachKindOfStep_data()
     QTest::newRow("double-click in the bag")
         << Action([](Play& p) { p.drag(CellRef::rack(6), CellRef::bag(1)); })
         << Action([](Play& p) {
-               s_GotFocus(p.m);
-               s_DblClick(p.m, 81);
+               cellFocused(p.m, CellRef::bag(81));
+               cellDoubleClicked(p.m, CellRef::bag(81));
            });
     QTest::newRow("typed letter") << Action([](Play& p) {
-        p.typing.clickSquare(p.m, 117);
+        p.typing.clickCell(p.m, CellRef::board(117));
     }) << Action([](Play& p) { p.typing.typeLetter(p.m, p.fake.platform(), u'e', false); });
     QTest::newRow("Backspace") << Action([](Play& p) {
-        p.typing.clickSquare(p.m, 117);
+        p.typing.clickCell(p.m, CellRef::board(117));
         p.typing.typeLetter(p.m, p.fake.platform(), u'e', false);
     }) << Action([](Play& p) { p.typing.backspace(p.m, p.fake.platform()); });
     QTest::newRow("Aufräumen") << nothing << Action([](Play& p) { Command1_Click(p.m); });
@@ -182,7 +179,7 @@ void TestHistory::actionThatChangesNothingIsNoStep_data()
     QTest::newRow("taking a move already listed")
         << Action([](Play& p) { Command6_Click(p.m, p.fake.platform()); });
     QTest::newRow("letter without a tile") << Action([](Play& p) {
-        p.typing.clickSquare(p.m, 117);
+        p.typing.clickCell(p.m, CellRef::board(117));
         p.typing.typeLetter(p.m, p.fake.platform(), u'q', false);
     });
 }
@@ -201,8 +198,8 @@ void TestHistory::pressAndDropAreOneStep()
     Play p;
     const QByteArray before = gameFile(p.m);
     p.history.begin(p.m);
-    pressCell(p.m, CellRef::board(116));
-    p.act([&] { dropOnCell(p.m, p.fake.platform(), CellRef::board(130), CellRef::board(116)); });
+    mouse::press(p.m, CellRef::board(116));
+    p.act([&] { cellDropped(p.m, p.fake.platform(), CellRef::board(130), CellRef::board(116)); });
     p.history.undo(p.m);
     QCOMPARE(gameFile(p.m), before);
     QVERIFY(!p.history.canUndo());
@@ -288,7 +285,7 @@ void TestHistory::randomStepsUndoneToTheStart()
         [&](Play& p) { bb_DblClick(p.m, random.bounded(8)); },
         [&](Play& p) { s_DblClick(p.m, random.bounded(1, 103)); },
         [&](Play& p) {
-            p.typing.clickSquare(p.m, random.bounded(1, board::kSquareCount + 1));
+            p.typing.clickCell(p.m, CellRef::board(random.bounded(1, board::kSquareCount + 1)));
             const QString letters = u"ENSRAUHTÄ"_s;
             p.typing.typeLetter(p.m, p.fake.platform(), letters[random.bounded(letters.size())],
                 random.bounded(4) == 0);

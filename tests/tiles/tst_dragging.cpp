@@ -3,7 +3,7 @@
 #include "scoring/rechnen.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
-#include "tiles/cellpointer.h"
+#include "tiles/cellevents.h"
 #include "tiles/dragging.h"
 #include "tiles/turncommands.h"
 
@@ -38,6 +38,13 @@ void setMode(Murmex& m, Mode mode)
     m.bagHidden = mode == Mode::Playing;
     m.situationAllowed = mode == Mode::Situation || mode == Mode::UnfixedSituation;
     m.spielsituationShown = mode == Mode::Situation;
+}
+
+// Presses on the cell as the mouse does: the cell gets the focus first.
+void press(Murmex& m, CellRef cell)
+{
+    cellFocused(m, cell);
+    cellPressed(m, cell);
 }
 
 // Every movable tile on the board, and nothing else, is booked once with "+".
@@ -141,8 +148,8 @@ void TestDragging::moveTable()
     const QString sourceBefore = cellAt(m, source).state;
     const int tile = state::tileNumber(sourceBefore);
 
-    pressCell(m, source);
-    dropOnCell(m, fake.platform(), target, source);
+    press(m, source);
+    cellDropped(m, fake.platform(), target, source);
 
     const Cell& arrival = target.area == CellRef::Area::Bag ? m.s[tile] : cellAt(m, target);
     QCOMPARE(fake.beeps(), beeps);
@@ -199,8 +206,8 @@ void TestDragging::sevenTileLimit()
         fixture::lay(m, square, u'N');
     setMode(m, mode);
 
-    pressCell(m, source);
-    dropOnCell(m, fake.platform(), target, source);
+    press(m, source);
+    cellDropped(m, fake.platform(), target, source);
 
     QCOMPARE(cellAt(m, target).showsPicture(), moved);
     QCOMPARE(cellAt(m, source).showsPicture(), !moved);
@@ -239,7 +246,7 @@ void TestDragging::takenUpTileThatStaysIsBookedBack()
     setMode(m, mode);
     const QStringList booked = m.gelegt.lines();
 
-    pressCell(m, CellRef::board(114));
+    press(m, CellRef::board(114));
     QCOMPARE(m.dragSourceSquare, 114);
     QCOMPARE(m.gelegt.count(), 1);
     if (releasedOutside)
@@ -264,7 +271,7 @@ void TestDragging::blankAsksForItsLetterUntilValid()
     fake.typeInBlankDialog(std::nullopt);
     fake.typeInBlankDialog(u"E"_s);
 
-    pressCell(m, CellRef::rack(0));
+    press(m, CellRef::rack(0));
     a_DragDrop(m, fake.platform(), 113, CellRef::rack(0));
 
     QCOMPARE(fake.blankDialogShown(), 3);
@@ -284,7 +291,7 @@ void TestDragging::blankKeepsItsLetterInTheBag()
     fixture::startEmptyGame(m);
     const int blank = fixture::lay(m, 113, u'e');
 
-    pressCell(m, CellRef::board(113));
+    press(m, CellRef::board(113));
     s_DragDrop(m, fake.platform(), CellRef::board(113));
 
     QCOMPARE(m.s[blank].state, u"___ e00 M _ _ "_s + state::threeDigits(blank));
@@ -293,7 +300,7 @@ void TestDragging::blankKeepsItsLetterInTheBag()
     QVERIFY(m.gelegt.isEmpty());
 
     Command5_Click(m);
-    pressCell(m, CellRef::bag(blank));
+    press(m, CellRef::bag(blank));
     a_DragDrop(m, fake.platform(), 120, CellRef::bag(blank));
     QCOMPARE(fake.blankDialogShown(), 0);
     QCOMPARE(m.a[120].state, u"120 e00 M 1 3 "_s + state::threeDigits(blank));
@@ -307,7 +314,7 @@ void TestDragging::blankLosesItsLetterOnTheRack()
     fixture::startEmptyGame(m);
     const int blank = fixture::lay(m, 113, u'e');
 
-    pressCell(m, CellRef::board(113));
+    press(m, CellRef::board(113));
     bb_DragDrop(m, fake.platform(), 3, CellRef::board(113));
 
     QCOMPARE(m.bb[3].state, u"___ _00 M _ _ "_s + state::threeDigits(blank));
@@ -338,18 +345,7 @@ void TestDragging::pointerShowsMovableTiles()
     fixture::lay(m, 113, u'A');
     fixture::fix(m, 114, u'B');
     fixture::putOnRack(m, 0, u'C');
-    bool shown = false;
-    switch (cell.area) {
-    case CellRef::Area::Board:
-        shown = a_MouseMove(m, cell.index);
-        break;
-    case CellRef::Area::Rack:
-        shown = bb_MouseMove(m, cell.index);
-        break;
-    case CellRef::Area::Bag:
-        shown = s_MouseMove(m, cell.index);
-        break;
-    }
+    const bool shown = cellHovered(m, cell);
     QCOMPARE(shown, movable);
     QCOMPARE(m.Text2.text(), cellAt(m, cell).state);
 }

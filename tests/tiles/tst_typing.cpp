@@ -2,7 +2,7 @@
 #include "model/murmex.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
-#include "tiles/dragging.h"
+#include "support/mouse.h"
 #include "tiles/typing.h"
 
 #include <QTest>
@@ -62,10 +62,9 @@ void drag(Murmex& m, FakePlatform& fake, const Move& move)
 {
     if (!move.blankLetter.isEmpty())
         fake.typeInBlankDialog(move.blankLetter);
-    pressCell(m, move.from);
     const CellRef target
         = move.square > 0 ? CellRef::board(move.square) : CellRef::rack(-1 - move.square);
-    dropOnCell(m, fake.platform(), target, move.from);
+    mouse::drag(m, fake.platform(), move.from, target);
 }
 
 // "ha<U" types h, a, Backspace, Shift+u.
@@ -160,9 +159,9 @@ void TestTyping::typedIsDragged()
             layASituation(*m);
     }
     Typing cursor;
-    cursor.clickSquare(typed, square);
+    cursor.clickCell(typed, CellRef::board(square));
     if (down)
-        cursor.clickSquare(typed, square);
+        cursor.clickCell(typed, CellRef::board(square));
     type(typed, typing.platform(), cursor, keys);
     for (const Move& move : parseMoves(drags))
         drag(dragged, mouse, move);
@@ -185,18 +184,18 @@ void TestTyping::cursorTurnsMovesAndGoes()
     fixture::fix(m, 50, u'E');
     Typing typing;
     QCOMPARE(typing.square(), 0);
-    typing.clickSquare(m, 50);
+    typing.clickCell(m, CellRef::board(50));
     QCOMPARE(typing.square(), 0); // a square with a tile takes no cursor
 
-    typing.clickSquare(m, 113);
+    typing.clickCell(m, CellRef::board(113));
     QCOMPARE(typing.square(), 113);
     QCOMPARE(typing.direction(), Typing::Direction::Across);
-    typing.clickSquare(m, 113);
+    typing.clickCell(m, CellRef::board(113));
     QCOMPARE(typing.direction(), Typing::Direction::Down);
-    typing.clickSquare(m, 113);
+    typing.clickCell(m, CellRef::board(113));
     QCOMPARE(typing.direction(), Typing::Direction::Across);
-    typing.clickSquare(m, 113);
-    typing.clickSquare(m, 1);
+    typing.clickCell(m, CellRef::board(113));
+    typing.clickCell(m, CellRef::board(1));
     QCOMPARE(typing.square(), 1);
     QCOMPARE(typing.direction(), Typing::Direction::Across);
 
@@ -207,7 +206,7 @@ void TestTyping::cursorTurnsMovesAndGoes()
     typing.move(Typing::Arrow::Right);
     typing.move(Typing::Arrow::Down);
     QCOMPARE(typing.square(), 17);
-    typing.clickSquare(m, 225);
+    typing.clickCell(m, CellRef::board(225));
     typing.move(Typing::Arrow::Right);
     typing.move(Typing::Arrow::Down);
     QCOMPARE(typing.square(), 225);
@@ -231,14 +230,14 @@ void TestTyping::cursorPassesTilesAndStaysAtTheEdge()
     fixture::place(m, u"128E 143R 173T"_s, fixture::fix);
     FakePlatform fake;
     Typing typing;
-    typing.clickSquare(m, 113);
-    typing.clickSquare(m, 113);
+    typing.clickCell(m, CellRef::board(113));
+    typing.clickCell(m, CellRef::board(113));
     typing.typeLetter(m, fake.platform(), u'h', false);
     QCOMPARE(typing.square(), 158);
     typing.typeLetter(m, fake.platform(), u'a', false);
     QCOMPARE(typing.square(), 188);
 
-    typing.clickSquare(m, 224);
+    typing.clickCell(m, CellRef::board(224));
     typing.typeLetter(m, fake.platform(), u'u', false);
     QCOMPARE(typing.square(), 225);
     typing.typeLetter(m, fake.platform(), u's', false);
@@ -252,7 +251,7 @@ void TestTyping::letterWithoutTileBeepsAndChangesNothing()
     startWithRack(m, u"HAUSENT"_s);
     FakePlatform fake;
     Typing typing;
-    typing.clickSquare(m, 113);
+    typing.clickCell(m, CellRef::board(113));
     const QByteArray before = gameFile(m);
     typing.typeLetter(m, fake.platform(), u'x', false);
     typing.typeLetter(m, fake.platform(), u'X', true);
@@ -269,7 +268,7 @@ void TestTyping::blankBearingAnotherLetterIsPassedOver()
     m.bb[3].state = u"___ q00 M _ _ "_s + state::part(m.bb[3].state, 15, 17);
     FakePlatform fake;
     Typing typing;
-    typing.clickSquare(m, 113);
+    typing.clickCell(m, CellRef::board(113));
     typing.typeLetter(m, fake.platform(), u's', false);
     QVERIFY(!m.a[113].showsPicture());
     QCOMPARE(fake.beeps(), 1);
@@ -285,10 +284,9 @@ void TestTyping::backspaceTakesTypedTilesBackInTurn()
     startWithRack(m, u"HAUSENT"_s);
     FakePlatform fake;
     Typing typing;
-    typing.clickSquare(m, 113);
+    typing.clickCell(m, CellRef::board(113));
     type(m, fake.platform(), typing, u"haus"_s);
-    pressCell(m, CellRef::board(115));
-    dropOnCell(m, fake.platform(), CellRef::rack(7), CellRef::board(115));
+    mouse::drag(m, fake.platform(), CellRef::board(115), CellRef::rack(7));
     fake.resetBeeps();
 
     typing.backspace(m, fake.platform());

@@ -1,3 +1,4 @@
+#include "game/gamesnapshot.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
 #include "windows/dragpayload.h"
@@ -48,9 +49,7 @@ void BenchDrop::rackTileOntoACrowdedBoard()
     Murmex m;
     MainWindow window(m, program.path(), {});
     fixture::sixTilesOfACrowdedMove(m);
-    const auto board = m.a;
-    const auto rack = m.bb;
-    const ListBox gelegt = m.gelegt;
+    const GameSnapshot start = capture(m, nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -58,9 +57,7 @@ void BenchDrop::rackTileOntoACrowdedBoard()
     QWidget* target = window.findChild<QWidget*>(u"a115"_s);
     QList<qint64> nanoseconds;
     for (int run = 0; run < 301; ++run) {
-        m.a = board;
-        m.bb = rack;
-        m.gelegt = gelegt;
+        restore(m, start);
         window.render();
         QApplication::processEvents();
         QElapsedTimer timer;

@@ -1,3 +1,4 @@
+#include "game/gamesnapshot.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
 #include "windows/mainwindow.h"
@@ -51,10 +52,7 @@ void BenchTyping::letterUndoRedoOnACrowdedBoard()
     Murmex m;
     MainWindow window(m, program.path(), {});
     const QString letter = fixture::sixTilesOfACrowdedMove(m).toLower();
-    const auto board = m.a;
-    const auto rack = m.bb;
-    const auto bag = m.s;
-    const ListBox gelegt = m.gelegt;
+    const GameSnapshot start = capture(m, nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -63,10 +61,7 @@ void BenchTyping::letterUndoRedoOnACrowdedBoard()
     QAction* redo = window.findChild<QAction*>(u"mnu_wiederholen"_s);
     QList<qint64> nanoseconds;
     for (int run = 0; run < 301; ++run) {
-        m.a = board;
-        m.bb = rack;
-        m.s = bag;
-        m.gelegt = gelegt;
+        restore(m, start);
         window.render();
         // A click puts the cursor on the square, across.
         QTest::mouseClick(square, Qt::LeftButton);

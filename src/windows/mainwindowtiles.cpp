@@ -1,16 +1,10 @@
 #include "windows/mainwindow.h"
 
-#include "model/murmex.h"
-#include "tiles/bagcommands.h"
 #include "tiles/cellevents.h"
-#include "tiles/turncommands.h"
 #include "windows/cellwidget.h"
 
-#include <QAction>
-#include <QPushButton>
-
-// Passes the mouse on board, rack and bag and the turn commands to the tile handlers; each is
-// one action of the player.
+// Passes the mouse on board, rack and bag to the tile handlers; each is one action of the
+// player.
 void MainWindow::connectTiles()
 {
     Murmex& m = m_murmex;
@@ -52,23 +46,6 @@ void MainWindow::connectTiles()
                 .focused = [&m, cell] { cellFocused(m, cell); },
             });
     }
-
-    const auto onClick = [this](const QString& name, auto handler) {
-        // The dialog "Blanko-Ersatz" has a Command1 of its own.
-        connect(centralWidget()->findChild<QPushButton*>(name), &QPushButton::clicked, this,
-            [this, handler] { act(handler); });
-    };
-    const auto onMenu = [this](const QString& name, auto handler) {
-        connect(findChild<QAction*>(name), &QAction::triggered, this,
-            [this, handler] { act(handler); });
-    };
-    onClick(QStringLiteral("Command1"), [&m] { Command1_Click(m); });
-    onMenu(QStringLiteral("mnu_aufräumen"), [&m] { Command1_Click(m); });
-    onClick(QStringLiteral("Command3"), [&m] { Command3_Click(m); });
-    onMenu(QStringLiteral("mnu_sos"), [&m] { mnu_sos_Click(m); });
-    onClick(QStringLiteral("Command5"), [&m] { Command5_Click(m); });
-    onClick(QStringLiteral("Command2"), [&m, &platform] { Command2_Click(m, platform); });
-    onClick(QStringLiteral("Command9"), [&m, &platform] { Command9_Click(m, platform); });
 }
 
 CellWidget* MainWindow::cellWidget(CellRef cell) const

@@ -4,7 +4,6 @@
 #include "windows/cellwidget.h"
 #include "windows/mainwindow.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -48,18 +47,6 @@ void MainWindow::act(const std::function<void()>& action)
     action();
     m_history.commit(m_murmex);
     render();
-}
-
-void MainWindow::connectTyping()
-{
-    connect(m_undo, &QAction::triggered, this, [this] {
-        m_history.undo(m_murmex);
-        render();
-    });
-    connect(m_redo, &QAction::triggered, this, [this] {
-        m_history.redo(m_murmex);
-        render();
-    });
 }
 
 bool MainWindow::event(QEvent* event)

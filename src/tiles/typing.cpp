@@ -33,17 +33,16 @@ std::optional<CellRef> sourceFor(const Murmex& m, QChar letter, bool blank)
     if (!blank) {
         for (CellRef cell : cells) {
             const Cell& c = cellAt(m, cell);
-            if (c.showsPicture() && !state::isBlank(c.state)
-                && state::view(c.state, 5, 5) == letter)
+            if (c.showsPicture() && !state::isBlank(c.state) && state::letter(c.state) == letter)
                 return cell;
         }
     }
     // A blank that already bears another letter does not stand for this one.
     for (CellRef cell : cells) {
         const Cell& c = cellAt(m, cell);
-        const QStringView bears = state::view(c.state, 5, 5);
+        const QChar bears = state::letter(c.state);
         if (c.showsPicture() && state::isBlank(c.state)
-            && (bears == u"_" || bears == QString(letter.toLower())))
+            && (bears == u'_' || bears == letter.toLower()))
             return cell;
     }
     return std::nullopt;

@@ -265,7 +265,7 @@ void TestTyping::blankBearingAnotherLetterIsPassedOver()
 {
     Murmex m;
     startWithRack(m, u"HAUeNTR"_s);
-    m.bb[3].state = u"___ q00 M _ _ "_s + state::part(m.bb[3].state, 15, 17);
+    m.bb[3].state = state::withLetter(m.bb[3].state, u'q');
     FakePlatform fake;
     Typing typing;
     typing.clickCell(m, CellRef::board(113));
@@ -273,7 +273,8 @@ void TestTyping::blankBearingAnotherLetterIsPassedOver()
     QVERIFY(!m.a[113].showsPicture());
     QCOMPARE(fake.beeps(), 1);
     typing.typeLetter(m, fake.platform(), u'q', false);
-    QCOMPARE(state::part(m.a[113].state, 5, 7), u"q00"_s);
+    QCOMPARE(state::letter(m.a[113].state), u'q');
+    QVERIFY(state::isBlank(m.a[113].state));
 }
 
 // Backspace follows the typed tiles back, passing over those the mouse has moved since, and
@@ -292,7 +293,7 @@ void TestTyping::backspaceTakesTypedTilesBackInTurn()
     typing.backspace(m, fake.platform());
     QVERIFY(!m.a[116].showsPicture());
     QCOMPARE(typing.square(), 116);
-    QCOMPARE(state::part(m.bb[3].state, 5, 7), u"S01"_s);
+    QCOMPARE(state::tileNumber(m.bb[3].state), 74);
     typing.backspace(m, fake.platform());
     QVERIFY(!m.a[114].showsPicture());
     QCOMPARE(typing.square(), 114);

@@ -1,11 +1,12 @@
+#include "dictionary/woerterbuch.h"
 #include "game/gamesnapshot.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
+#include "support/dropevents.h"
 #include "windows/dragpayload.h"
 #include "windows/mainwindow.h"
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
@@ -25,21 +26,6 @@ private Q_SLOTS:
     void rackTileOntoACrowdedBoard();
 };
 
-namespace {
-
-void drop(QWidget* cell, const QMimeData* data)
-{
-    const QPoint centre = cell->rect().center();
-    QDragEnterEvent enter(centre, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cell, &enter);
-    QDragMoveEvent move(centre, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cell, &move);
-    QDropEvent event(centre, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cell, &event);
-}
-
-} // namespace
-
 // From the drop event to the repainted window: a rack tile laid as the seventh tile of a move
 // across row H, with rows G and I full of fixed tiles. Each run starts from the same position;
 // only the drop and the repaint after it are timed.
@@ -47,7 +33,8 @@ void BenchDrop::rackTileOntoACrowdedBoard()
 {
     QTemporaryDir program;
     Murmex m;
-    MainWindow window(m, program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, program.path(), {});
     fixture::sixTilesOfACrowdedMove(m);
     const GameSnapshot start = capture(m, nullptr);
     window.show();
@@ -62,7 +49,7 @@ void BenchDrop::rackTileOntoACrowdedBoard()
         QApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
-        drop(target, data.get());
+        deliverDrop(target, data.get());
         QApplication::processEvents();
         nanoseconds.append(timer.nsecsElapsed());
     }

@@ -1,3 +1,4 @@
+#include "dictionary/woerterbuch.h"
 #include "game/gamesnapshot.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
@@ -50,7 +51,8 @@ void BenchTyping::letterUndoRedoOnACrowdedBoard()
     QFETCH(int, what);
     QTemporaryDir program;
     Murmex m;
-    MainWindow window(m, program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, program.path(), {});
     const QString letter = fixture::sixTilesOfACrowdedMove(m).toLower();
     const GameSnapshot start = capture(m, nullptr);
     window.show();

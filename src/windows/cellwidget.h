@@ -40,7 +40,6 @@ public:
     void showArrow(Arrow arrow);
     Arrow arrow() const { return m_arrow; }
     Picture picture() const { return m_picture; }
-    QColor background() const { return m_background; }
 
     // Makes the cell take part in dragging: it gets the focus on a press, follows the mouse
     // and takes drops.

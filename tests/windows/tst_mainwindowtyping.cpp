@@ -1,3 +1,4 @@
+#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
 #include "windows/cellwidget.h"
@@ -27,13 +28,15 @@ private:
 
     QTemporaryDir m_program;
     std::unique_ptr<Murmex> m_m;
+    std::unique_ptr<Woerterbuch> m_woerterbuch;
     std::unique_ptr<MainWindow> m_window;
 };
 
 void TestMainWindowTyping::init()
 {
     m_m = std::make_unique<Murmex>();
-    m_window = std::make_unique<MainWindow>(*m_m, m_program.path(), QString());
+    m_woerterbuch = std::make_unique<Woerterbuch>(*m_m);
+    m_window = std::make_unique<MainWindow>(*m_m, *m_woerterbuch, m_program.path(), QString());
     int slot = 0;
     for (QChar letter : u"HAUSENT"_s)
         fixture::putOnRack(*m_m, slot++, letter);
@@ -45,6 +48,7 @@ void TestMainWindowTyping::init()
 void TestMainWindowTyping::cleanup()
 {
     m_window.reset();
+    m_woerterbuch.reset();
     m_m.reset();
 }
 

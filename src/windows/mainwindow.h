@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/history.h"
+#include "game/recovery.h"
+#include "model/boardgeometry.h"
+#include "model/tileset.h"
 #include "platform/clockseededrandom.h"
 #include "platform/platform.h"
 #include "platform/qt/qtclipboard.h"
@@ -14,6 +17,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -44,6 +48,7 @@ public:
         const QString& fallbackLocation);
     ~MainWindow() override;
 
+    // Shows the state; the window calls it after each event.
     void render();
 
 protected:
@@ -57,6 +62,10 @@ private:
     void act(const std::function<void()>& action);
     // A key for the typing cursor; false when it is not one.
     bool typeKey(const QKeyEvent* event);
+    // Every event ends here, through render: the game may have changed.
+    void gameChanged();
+    // Start-up: the game a crash left behind, and the timer that keeps the game for later.
+    void setUpRecovery();
     void buildFilePanels();
     void buildBoard(QWidget* parent);
     void buildPointsFrame(QWidget* parent);
@@ -88,9 +97,9 @@ private:
     History m_history;
     Typing m_typing;
 
-    std::array<CellWidget*, 226> m_squares{};
-    std::array<CellWidget*, 8> m_rack{};
-    std::array<CellWidget*, 103> m_bag{};
+    std::array<CellWidget*, board::kSquareCount + 1> m_squares{};
+    std::array<CellWidget*, tiles::kRackSlots> m_rack{};
+    std::array<CellWidget*, tiles::kTileCount + 1> m_bag{};
     FrameWidget* m_bagFrame = nullptr;
     FrameWidget* m_pointsFrame = nullptr;
     QLabel* m_spielsituation = nullptr;
@@ -124,4 +133,6 @@ private:
     OptionenWindow* m_optionen = nullptr;
     std::array<FilePanelWidget*, 2> m_panels{};
     QString m_fallbackLocation;
+    Recovery m_recovery;
+    QTimer m_recoveryTimer;
 };

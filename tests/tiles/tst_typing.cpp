@@ -288,7 +288,7 @@ void TestTyping::backspaceTakesTypedTilesBackInTurn()
     typing.clickCell(m, CellRef::board(113));
     type(m, fake.platform(), typing, u"haus"_s);
     mouse::drag(m, fake.platform(), CellRef::board(115), CellRef::rack(7));
-    fake.resetBeeps();
+    const int beepsBefore = fake.beeps();
 
     typing.backspace(m, fake.platform());
     QVERIFY(!m.a[116].showsPicture());
@@ -299,7 +299,7 @@ void TestTyping::backspaceTakesTypedTilesBackInTurn()
     QCOMPARE(typing.square(), 114);
     typing.backspace(m, fake.platform());
     typing.backspace(m, fake.platform());
-    QCOMPARE(fake.beeps(), 1); // nothing typed is left to take back
+    QCOMPARE(fake.beeps() - beepsBefore, 1); // nothing typed is left to take back
     QCOMPARE(typing.square(), 113);
     QVERIFY(m.gelegt.isEmpty() || m.gelegt.lines().last().startsWith(u'-'));
 }

@@ -1,4 +1,5 @@
 #include "dictionary/woerterbuch.h"
+#include "game/gamesnapshot.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
 #include "support/dropevents.h"
@@ -34,13 +35,8 @@ void BenchDrop::rackTileOntoACrowdedBoard()
     Murmex m;
     Woerterbuch woerterbuch(m);
     MainWindow window(m, woerterbuch, program.path(), {});
-    fixture::fixRowsAroundTheCentre(m);
-    for (int square = 109; square <= 114; ++square)
-        fixture::lay(m, square, fixture::anyLetterInBag(m));
-    fixture::putOnRack(m, 0, fixture::anyLetterInBag(m));
-    const auto board = m.a;
-    const auto rack = m.bb;
-    const ListBox gelegt = m.gelegt;
+    fixture::sixTilesOfACrowdedMove(m);
+    const GameSnapshot start = capture(m, nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -48,9 +44,7 @@ void BenchDrop::rackTileOntoACrowdedBoard()
     QWidget* target = window.findChild<QWidget*>(u"a115"_s);
     QList<qint64> nanoseconds;
     for (int run = 0; run < 301; ++run) {
-        m.a = board;
-        m.bb = rack;
-        m.gelegt = gelegt;
+        restore(m, start);
         window.render();
         QApplication::processEvents();
         QElapsedTimer timer;

@@ -158,6 +158,7 @@ void apply(Murmex& m, const GameFile& game)
     liste_aktualisieren(m);
     if (!m.spielsituationShown)
         rechnen(m);
+    ++m.gamesBegun;
 }
 
 std::optional<QString> applyIfWhole(Murmex& m, const Reading& reading)

@@ -12,4 +12,6 @@ struct Cell
     Picture picture;
 
     bool showsPicture() const { return !picture.isNone(); }
+
+    friend bool operator==(const Cell&, const Cell&) = default;
 };

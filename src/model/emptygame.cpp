@@ -23,4 +23,5 @@ void emptyGameReset(Murmex& m)
     m.ergebnis_sortiert.clear();
     m.title = m.title.left(title::kBaseLength);
     m.clearTops();
+    ++m.gamesBegun;
 }

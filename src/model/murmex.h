@@ -60,6 +60,8 @@ struct Murmex
     int dragSourceSquare = 0;
     int dropSquare = 0;
     int selectedEntry = -1;
+    // Counts the games begun or loaded in this run; a new one starts a fresh undo history.
+    int gamesBegun = 0;
 
     bool spielsituationShown = false;
     // "Buchstaben ziehen" is shown in place of "Säckchen zeigen".

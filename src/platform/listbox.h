@@ -29,6 +29,8 @@ public:
     // leaves every line once.
     void removeAdjacentDuplicates();
 
+    friend bool operator==(const ListBox&, const ListBox&) = default;
+
 private:
     Order m_order;
     QStringList m_lines;

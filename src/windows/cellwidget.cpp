@@ -11,6 +11,28 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// A dark arrow with a light edge, readable on every premium colour and over a tile.
+void paintArrow(QPainter& p, const QRect& square, bool down)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(QRectF(square).center());
+    if (down)
+        p.rotate(90);
+    const qreal half = square.width() * 0.38;
+    const QPolygonF arrow{{-half, -half * 0.22}, {half * 0.2, -half * 0.22},
+        {half * 0.2, -half * 0.6}, {half, 0}, {half * 0.2, half * 0.6}, {half * 0.2, half * 0.22},
+        {-half, half * 0.22}};
+    p.setPen(QPen(QColor(255, 255, 255), 1.5));
+    p.setBrush(QColor(0, 0, 128));
+    p.drawPolygon(arrow);
+    p.restore();
+}
+
+} // namespace
+
 CellWidget::CellWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -23,6 +45,14 @@ void CellWidget::display(Picture picture, const QColor& background)
         return;
     m_picture = picture;
     m_background = background;
+    update();
+}
+
+void CellWidget::showArrow(Arrow arrow)
+{
+    if (arrow == m_arrow)
+        return;
+    m_arrow = arrow;
     update();
 }
 
@@ -50,6 +80,8 @@ void CellWidget::paintEvent(QPaintEvent*)
     p.fillRect(w - 1, 0, 1, h, light);
     if (!m_picture.isNone())
         p.drawPixmap(2, 2, tilepainter::pixmap(m_picture, devicePixelRatioF()));
+    if (m_arrow != Arrow::None)
+        paintArrow(p, rect(), m_arrow == Arrow::Down);
 }
 
 void CellWidget::mousePressEvent(QMouseEvent* event)

@@ -32,9 +32,14 @@ public:
         std::function<void()> focused;
     };
 
+    // The typing cursor: an arrow across the square, pointing where the next letter goes.
+    enum class Arrow { None, Across, Down };
+
     explicit CellWidget(QWidget* parent);
 
     void display(Picture picture, const QColor& background);
+    void showArrow(Arrow arrow);
+    Arrow arrow() const { return m_arrow; }
     Picture picture() const { return m_picture; }
 
     // Makes the cell take part in dragging: it gets the focus on a press, follows the mouse
@@ -62,6 +67,7 @@ private:
 
     Picture m_picture;
     QColor m_background;
+    Arrow m_arrow = Arrow::None;
     CellRef m_cell;
     Handlers m_handlers;
     // A press that has not yet become a drag or a click.

@@ -29,13 +29,13 @@ bool isSavePanel(int k)
 } // namespace
 
 FilePanelWidget::FilePanelWidget(
-    Murmex& murmex, Platform& platform, int k, std::function<void()> afterEvent, QWidget* parent)
+    Murmex& murmex, Platform& platform, int k, Act act, QWidget* parent)
     : FrameWidget(isSavePanel(k) ? QStringLiteral("speichern") : QStringLiteral("laden"),
         colours::kFrame, parent)
     , m_murmex(murmex)
     , m_platform(platform)
     , m_k(k)
-    , m_afterEvent(std::move(afterEvent))
+    , m_act(std::move(act))
 {
     setObjectName(u"laden_speichern_" + QString::number(k));
     setGeometry(twips::rect(FilePanel::kLeft, FilePanel::kTop, 6975, 5055));
@@ -58,8 +58,7 @@ FilePanelWidget::FilePanelWidget(
     m_name->setObjectName(QStringLiteral("Datei"));
     m_name->setGeometry(twips::rect(720, 3720, 6015, 285));
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_murmex.laden_speichern[m_k].Datei.setText(text);
-        m_afterEvent();
+        m_act([&] { m_murmex.laden_speichern[m_k].Datei.setText(text); });
     });
 
     auto* action = new QPushButton(
@@ -67,11 +66,12 @@ FilePanelWidget::FilePanelWidget(
     action->setObjectName(isSavePanel(k) ? QStringLiteral("speichern") : QStringLiteral("laden"));
     action->setGeometry(twips::rect(240, 4200, 3135, 615));
     connect(action, &QPushButton::clicked, this, [this] {
-        if (isSavePanel(m_k))
-            speichern_Click(m_murmex, m_platform);
-        else
-            laden_Click(m_murmex, m_platform);
-        m_afterEvent();
+        m_act([this] {
+            if (isSavePanel(m_k))
+                speichern_Click(m_murmex, m_platform);
+            else
+                laden_Click(m_murmex, m_platform);
+        });
     });
     // Return in the name field does what the panel is there for.
     connect(m_name, &QLineEdit::returnPressed, action, &QPushButton::click);
@@ -80,10 +80,8 @@ FilePanelWidget::FilePanelWidget(
         isSavePanel(k) ? QStringLiteral("&Abbruch") : QStringLiteral("Abbruch"), this);
     cancel->setObjectName(QStringLiteral("Abbruch"));
     cancel->setGeometry(twips::rect(3600, 4200, 3135, 615));
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        Abbruch_Click(m_murmex, m_k);
-        m_afterEvent();
-    });
+    connect(cancel, &QPushButton::clicked, this,
+        [this] { m_act([&] { Abbruch_Click(m_murmex, m_k); }); });
 
     setVisible(false);
 }
@@ -95,8 +93,7 @@ void FilePanelWidget::buildLists()
     m_drive->setGeometry(twips::rect(240, 720, 3135, 315));
     m_drive->addItems(drives());
     connect(m_drive, &QComboBox::activated, this, [this](int index) {
-        m_murmex.laden_speichern[m_k].Drive.setText(m_drive->itemText(index));
-        m_afterEvent();
+        m_act([&] { m_murmex.laden_speichern[m_k].Drive.setText(m_drive->itemText(index)); });
     });
 
     m_directories = new QTreeWidget(this);
@@ -106,13 +103,10 @@ void FilePanelWidget::buildLists()
     m_directories->setRootIsDecorated(false);
     m_directories->setIndentation(twips::toPixels(150));
     // A click only refreshes the files; opening a directory moves there.
-    connect(m_directories, &QTreeWidget::itemClicked, this, [this] {
-        Dir_Change(m_murmex, m_k);
-        m_afterEvent();
-    });
+    connect(m_directories, &QTreeWidget::itemClicked, this,
+        [this] { m_act([&] { Dir_Change(m_murmex, m_k); }); });
     connect(m_directories, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        goToDirectory(m_murmex, m_k, item->data(0, kPathRole).toString());
-        m_afterEvent();
+        m_act([&] { goToDirectory(m_murmex, m_k, item->data(0, kPathRole).toString()); });
     });
 
     m_files = new QListWidget(this);
@@ -128,8 +122,7 @@ void FilePanelWidget::fileChosen(const QListWidgetItem* item)
 {
     if (m_filling || !item)
         return;
-    File_Click(m_murmex, m_k, item->text());
-    m_afterEvent();
+    m_act([&] { File_Click(m_murmex, m_k, item->text()); });
 }
 
 // The directory's ancestors as open folders, one level deeper each, then its subdirectories.

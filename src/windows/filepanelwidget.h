@@ -17,12 +17,14 @@ class QTreeWidget;
 
 // The panel "speichern" (k = 0) or "laden" (k = 1) over the board: the path label, drive,
 // directory and file lists, the name field and the two buttons. It passes the player's
-// events to the panel's handlers and calls afterEvent, which renders the main window.
+// events to the panel's handlers through act, the main window's way of running a player's
+// action and showing its outcome.
 class FilePanelWidget : public FrameWidget
 {
 public:
-    FilePanelWidget(Murmex& murmex, Platform& platform, int k, std::function<void()> afterEvent,
-        QWidget* parent);
+    using Act = std::function<void(const std::function<void()>& action)>;
+
+    FilePanelWidget(Murmex& murmex, Platform& platform, int k, Act act, QWidget* parent);
 
     void render();
 
@@ -35,7 +37,7 @@ private:
     Murmex& m_murmex;
     Platform& m_platform;
     int m_k;
-    std::function<void()> m_afterEvent;
+    Act m_act;
 
     QLabel* m_path = nullptr;
     QComboBox* m_drive = nullptr;

@@ -240,9 +240,13 @@ void MainWindow::render()
 {
     const Murmex& m = m_murmex;
     setWindowTitle(m.title);
-    for (int n = 1; n <= board::kSquareCount; ++n)
+    for (int n = 1; n <= board::kSquareCount; ++n) {
         m_squares[n]->display(m.a[n].picture,
             colours::toQColor(premiums::colourFor(m.letterFactor[n], m.wordFactor[n])));
+        m_squares[n]->showArrow(n != m_typing.square()              ? CellWidget::Arrow::None
+                : m_typing.direction() == Typing::Direction::Across ? CellWidget::Arrow::Across
+                                                                    : CellWidget::Arrow::Down);
+    }
     for (int j = 0; j < tiles::kRackSlots; ++j)
         m_rack[j]->display(m.bb[j].picture, colours::kFrame);
     for (int n = 1; n <= tiles::kTileCount; ++n)
@@ -269,6 +273,8 @@ void MainWindow::render()
     m_spielsituation->setVisible(m.spielsituationShown);
     for (const auto& [item, flag] : m_checkItems)
         item->setChecked(m.*flag);
+    for (const auto& [item, available] : m_passingItems)
+        item->setEnabled(available());
     for (FilePanelWidget* panel : m_panels)
         panel->render();
     gameChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/history.h"
 #include "game/recovery.h"
 #include "lexicon/lexicon.h"
 #include "model/boardgeometry.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/qtsound.h"
 #include "platform/systemclock.h"
 #include "tiles/cellref.h"
+#include "tiles/typing.h"
 #include "windows/blankoersatzdialog.h"
 
 #include <QMainWindow>
@@ -19,6 +21,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,6 +31,7 @@ class FilePanelWidget;
 class FrameWidget;
 class OptionenWindow;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -52,8 +56,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Every player action passes here: it is one step of the undo history, and the window
+    // shows what it did.
+    void act(const std::function<void()>& action);
+    // A key for the typing cursor; false when it is not one.
+    bool typeKey(const QKeyEvent* event);
     // Every event ends here, through render: the game may have changed.
     void gameChanged();
     // Start-up: the game a crash left behind, and the timer that keeps the game for later.
@@ -87,6 +98,8 @@ private:
     ClockSeededRandom m_random;
     Platform m_platform;
     Lexicon m_lexicon;
+    History m_history;
+    Typing m_typing;
 
     std::array<CellWidget*, board::kSquareCount + 1> m_squares{};
     std::array<CellWidget*, tiles::kRackSlots> m_rack{};
@@ -119,6 +132,8 @@ private:
     QMenu* m_popupList = nullptr; // "Popup-2", on the result list as a whole
     // The check items of the menus and the flag each one shows.
     std::vector<std::pair<QAction*, bool Murmex::*>> m_checkItems;
+    // The menu items that can be chosen only now and then, and when.
+    std::vector<std::pair<QAction*, std::function<bool()>>> m_passingItems;
     OptionenWindow* m_optionen = nullptr;
     std::array<FilePanelWidget*, 2> m_panels{};
     QString m_fallbackLocation;

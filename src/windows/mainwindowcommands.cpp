@@ -1,5 +1,5 @@
 // The main window's commands: every button and menu item with its caption and handler, in
-// one table. The window renders itself after each of them.
+// one table. Each is one action of the player, and the window renders itself after it.
 
 #include "dictionary/woerterbuch.h"
 #include "game/loadcommand.h"
@@ -35,9 +35,11 @@ struct MenuItem
 {
     QMenu* menu = nullptr;
     const char* name = nullptr;
-    QKeySequence shortcut = {};
+    QList<QKeySequence> shortcuts = {};
     // A check item shows this flag of the state.
     bool Murmex::*checked = nullptr;
+    // An item that can be chosen only when this says so.
+    std::function<bool()> available = {};
 };
 
 struct Separator
@@ -91,10 +93,19 @@ void MainWindow::connectCommands()
         {Separator{spiel}},
         {MenuItem{spiel, "mnu_ende"}, QStringLiteral("Ende"), ende},
 
+        {MenuItem{bearbeiten, "mnu_rueckgaengig", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, nullptr,
+             [this] { return m_history.canUndo(); }},
+            QStringLiteral("Rückgängig"), [this, &m] { m_history.undo(m); }},
+        {MenuItem{bearbeiten, "mnu_wiederholen",
+             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+             nullptr, [this] { return m_history.canRedo(); }},
+            QStringLiteral("Wiederholen"), [this, &m] { m_history.redo(m); }},
+        {Separator{bearbeiten}},
         {MenuItem{bearbeiten, "mnu_aufräumen"}, QStringLiteral("Aufräumen"), aufräumen},
         {MenuItem{bearbeiten, "mnu_sos", {}, &Murmex::releaseChecked},
             QStringLiteral("Buchstabe vom Brett wieder lösen"), [&m] { mnu_sos_Click(m); }},
-        {MenuItem{bearbeiten, "mnu_zugvorschläge", Qt::Key_F5}, QStringLiteral("Zugvorschläge"),
+        {MenuItem{bearbeiten, "mnu_zugvorschläge", {QKeySequence(Qt::Key_F5)}},
+            QStringLiteral("Zugvorschläge"),
             [this, &m, &platform] { mnu_zugvorschläge_Click(m, platform, m_lexicon); }},
 
         {MenuItem{fragezeichen, "mnu_hilfe"}, QStringLiteral("&Hilfe"),
@@ -144,10 +155,7 @@ void MainWindow::connectCommands()
     };
 
     for (const Command& command : commands) {
-        const auto run = [this, handler = command.handler] {
-            handler();
-            render();
-        };
+        const auto run = [this, handler = command.handler] { act(handler); };
         if (auto* const* button = std::get_if<QPushButton*>(&command.control)) {
             (*button)->setText(command.caption);
             if (command.handler)
@@ -156,11 +164,13 @@ void MainWindow::connectCommands()
             QAction* action = item->menu->addAction(command.caption);
             if (item->name)
                 action->setObjectName(QString::fromUtf8(item->name));
-            action->setShortcut(item->shortcut);
+            action->setShortcuts(item->shortcuts);
             if (item->checked) {
                 action->setCheckable(true);
                 m_checkItems.push_back({action, item->checked});
             }
+            if (item->available)
+                m_passingItems.push_back({action, item->available});
             if (command.handler)
                 connect(action, &QAction::triggered, this, run);
         } else {

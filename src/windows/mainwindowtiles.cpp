@@ -3,8 +3,8 @@
 #include "tiles/cellevents.h"
 #include "windows/cellwidget.h"
 
-// Passes the mouse on board, rack and bag to the tile handlers; the window renders itself
-// after each of them.
+// Passes the mouse on board, rack and bag to the tile handlers; each is one action of the
+// player.
 void MainWindow::connectTiles()
 {
     Murmex& m = m_murmex;
@@ -14,30 +14,29 @@ void MainWindow::connectTiles()
             {
                 .pressed =
                     [this, &m, cell] {
+                        // Taking a tile up is the first half of the action its drop ends.
+                        m_history.begin(m);
                         const bool drag = cellPressed(m, cell);
                         render();
                         return drag;
                     },
                 .clicked =
                     [this, &m, &platform, cell](bool takenUp) {
-                        cellClicked(m, platform, cell, takenUp);
-                        render();
+                        act([this, &m, &platform, cell, takenUp] {
+                            cellClicked(m, platform, cell, takenUp);
+                            m_typing.clickCell(m, cell);
+                        });
                     },
-                .doubleClicked =
-                    [this, &m, cell] {
-                        cellDoubleClicked(m, cell);
-                        render();
-                    },
+                .doubleClicked
+                = [this, &m, cell] { act([&m, cell] { cellDoubleClicked(m, cell); }); },
                 .dropped =
                     [this, &m, &platform, cell](CellRef source) {
-                        cellDropped(m, platform, cell, source);
-                        render();
+                        act([&m, &platform, cell, source] {
+                            cellDropped(m, platform, cell, source);
+                        });
                     },
-                .droppedOutside =
-                    [this, &m, cell] {
-                        cellDroppedOutside(m, cell);
-                        render();
-                    },
+                .droppedOutside
+                = [this, &m, cell] { act([&m, cell] { cellDroppedOutside(m, cell); }); },
                 .hovered =
                     [this, &m, cell] {
                         const bool movable = cellHovered(m, cell);

@@ -114,6 +114,18 @@ inline void fixRowsAroundTheCentre(Murmex& m)
         fix(m, square, anyLetterInBag(m));
 }
 
+// Six tiles of a move laid across row H from 109 to 114 in that crowded game, the seventh on
+// the rack: laid on 115 it makes a seven-tile move with seven cross words. Its letter.
+inline QChar sixTilesOfACrowdedMove(Murmex& m)
+{
+    fixRowsAroundTheCentre(m);
+    for (int square = 109; square <= 114; ++square)
+        lay(m, square, anyLetterInBag(m));
+    const QChar seventh = anyLetterInBag(m);
+    putOnRack(m, 0, seventh);
+    return seventh;
+}
+
 // "113H 114A": a square and the letter put on it; a lower-case letter is a blank.
 inline void place(Murmex& m, const QString& tiles, int (*put)(Murmex&, int, QChar))
 {

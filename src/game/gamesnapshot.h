@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/cell.h"
+#include "platform/listbox.h"
+
+#include <QString>
+
+#include <array>
+
+struct Murmex;
+
+// Everything a player action can change and an undo has to put back: board, rack, bag, the
+// move's lists, the result lists, the points and the mode. The typing cursor, the pointer's
+// display and the option values are no part of it.
+struct GameSnapshot
+{
+    std::array<Cell, 226> a;
+    std::array<Cell, 8> bb;
+    std::array<Cell, 103> s;
+    ListBox gelegt;
+    std::array<ListBox, 8> protokoll;
+    ListBox Ergebnisliste;
+    ListBox ergebnis_sortiert;
+    QString punkte;
+    QString Top_5;
+    QString Top_10;
+    QString Top_20;
+    bool bagHidden = true;
+    bool situationAllowed = false;
+    bool spielsituationShown = false;
+
+    friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
+};
+
+// The state strings equal to those of neighbour share its text, so that a long history holds
+// each text once however often the handlers write it anew.
+GameSnapshot capture(const Murmex& m, const GameSnapshot* neighbour);
+void restore(Murmex& m, const GameSnapshot& snapshot);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/gamesnapshot.h"
+
+#include <deque>
+#include <optional>
+
+struct Murmex;
+
+// The undo history: the game as it was after each of the last player actions. Every action
+// is framed by begin and commit; one that changed nothing is no step. A new or loaded game
+// starts a fresh history; saving leaves it alone.
+class History
+{
+public:
+    static constexpr int kSteps = 200;
+
+    // A press that may become a drag begins the action that its drop ends; a second begin
+    // before the commit keeps the first.
+    void begin(const Murmex& m);
+    void commit(const Murmex& m);
+
+    bool canUndo() const { return m_current > 0; }
+    bool canRedo() const { return m_current + 1 < m_states.size(); }
+    // Back to the game before the last step, or on to the game after the next one; the board
+    // counts as unsaved.
+    void undo(Murmex& m);
+    void redo(Murmex& m);
+
+private:
+    void restartIfNewGame(const Murmex& m);
+    void go(Murmex& m, std::size_t state);
+
+    std::deque<GameSnapshot> m_states;
+    std::size_t m_current = 0;
+    std::optional<GameSnapshot> m_before;
+    int m_game = -1;
+};

@@ -1,0 +1,101 @@
+// The main window's part of typing words onto the board and of undo and redo.
+
+#include "model/murmex.h"
+#include "windows/cellwidget.h"
+#include "windows/mainwindow.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+std::optional<Typing::Arrow> arrowOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return Typing::Arrow::Left;
+    case Qt::Key_Right:
+        return Typing::Arrow::Right;
+    case Qt::Key_Up:
+        return Typing::Arrow::Up;
+    case Qt::Key_Down:
+        return Typing::Arrow::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The text of a letter key; composed input arrives here as the letter it made.
+std::optional<QChar> letterOf(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.size() != 1 || !isTileLetter(text.front()))
+        return std::nullopt;
+    return text.front();
+}
+
+bool withCommandModifier(const QKeyEvent* event)
+{
+    return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+} // namespace
+
+void MainWindow::act(const std::function<void()>& action)
+{
+    m_history.begin(m_murmex);
+    action();
+    m_history.commit(m_murmex);
+    render();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // While the cursor is shown a letter is for the board, whatever shortcut it might make.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (m_typing.square() != 0 && !withCommandModifier(key) && letterOf(key)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!typeKey(event))
+        QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::typeKey(const QKeyEvent* event)
+{
+    // Keys typed into a name field of the panels are that field's.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this && !dynamic_cast<CellWidget*>(focus))
+        return false;
+    if (withCommandModifier(event))
+        return false;
+    Murmex& m = m_murmex;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        act([this, &m] { Typing::enter(m, m_platform); });
+        return true;
+    }
+    if (m_typing.square() == 0)
+        return false;
+    if (event->key() == Qt::Key_Backspace) {
+        act([this, &m] { m_typing.backspace(m, m_platform); });
+    } else if (const std::optional<QChar> letter = letterOf(event)) {
+        const bool blank = event->modifiers() & Qt::ShiftModifier;
+        act([this, &m, letter, blank] { m_typing.typeLetter(m, m_platform, *letter, blank); });
+    } else if (event->key() == Qt::Key_Escape) {
+        m_typing.remove();
+        render();
+    } else if (const std::optional<Typing::Arrow> arrow = arrowOf(event->key())) {
+        m_typing.move(*arrow);
+        render();
+    } else {
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# shellcheck disable=SC2046,SC2086 # coordinates are passed on as two words
+# Types HAUS with real key presses at H8 and follows undo and redo in the saved game: the
+# word scores 10, Strg+Z takes the S back to its rack slot, Strg+Y lays it again.
+# Usage: type_and_undo.sh PATH_TO_MURMEX
+set -euo pipefail
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+e2e_setup "$1"
+
+game_file=$data/Getippt.txt
+bag_command="5880 8505 2010 390"
+speichern_unter="$((8010 + 120)) $((1000 + 450 * 3)) 3000 400"
+datei_field="$((720 + 720)) $((1920 + 3720)) 6015 285"
+panel_ok="$((720 + 240)) $((1920 + 4200)) 3135 615"
+press() { click $(middle "$@"); }
+
+line_of() { sed -n "$2p" "$1" | tr -d '\r'; }
+line_is() { [ "$(line_of "$1" "$2")" = "$3" ]; }
+expect_line() { # file, line number, content
+    e2e_poll line_is "$1" "$2" "$3" ||
+        e2e_fail "line $2 of ${1##*/} is '$(line_of "$1" "$2")', expected '$3'"
+}
+
+# Saves under the same name each time; from the second time on the file is replaced.
+save() {
+    rm -f "$game_file"
+    press $speichern_unter
+    expect_pixel "the name field" "$white" $(middle $datei_field)
+    press $datei_field
+    xdotool key ctrl+a type --delay 30 Getippt
+    press $panel_ok
+    e2e_wait "no game file" test -s "$game_file"
+}
+
+e2e_start_program
+
+# H A U S E N T onto the rack from the shown bag: seven tiles, the first move.
+press $bag_command
+expect_colour "the shown bag" "$tile" bag 34
+slot=0
+for tile_number in 34 1 87 74 14 54 81; do
+    double_click bag $tile_number
+    expect_colour "rack slot $slot" "$tile" slot $slot
+    slot=$((slot + 1))
+done
+press $bag_command
+expect_colour "H8 before typing" "$double_word" square 113
+
+# A click on H8 puts the cursor there, across; the letters follow it.
+click $(centre square 113)
+sleep 0.2
+xdotool key --delay 80 h a u s
+for square in 113 114 115 116; do
+    expect_colour "square $square after typing" "$tile" square $square
+done
+expect_colour "rack slot 3 after typing" "$frame" slot 3
+save
+expect_line "$game_file" 336 10
+expect_line "$game_file" 116 "116 S01 M 1 1 074"
+
+xdotool key ctrl+z
+expect_colour "H11 after Strg+Z" "srgb(0,151,146)" square 116
+expect_colour "rack slot 3 after Strg+Z" "$tile" slot 3
+save
+expect_line "$game_file" 336 8
+expect_line "$game_file" 115 "115 U01 M 1 1 087"
+expect_line "$game_file" 116 "116 ___ M 1 1 ___"
+expect_line "$game_file" $((327 + 4)) "___ S01 M _ _ 074"
+
+xdotool key ctrl+y
+expect_colour "H11 after Strg+Y" "$tile" square 116
+expect_colour "rack slot 3 after Strg+Y" "$frame" slot 3
+save
+expect_line "$game_file" 336 10
+expect_line "$game_file" 116 "116 S01 M 1 1 074"
+echo "PASS: HAUS typed for 10 points, its S undone and redone"

@@ -1,0 +1,120 @@
+#include "dictionary/woerterbuch.h"
+#include "model/murmex.h"
+#include "support/boardfixture.h"
+#include "windows/cellwidget.h"
+#include "windows/mainwindow.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestMainWindowTyping : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void clickShowsAndTurnsTheCursor();
+    void typedWordIsUndoneAndRedoneByKeys();
+    void lettersWithoutCursorOrInANameFieldStayOffTheBoard();
+
+private:
+    CellWidget* cell(const QString& name) { return m_window->findChild<CellWidget*>(name); }
+
+    QTemporaryDir m_program;
+    std::unique_ptr<Murmex> m_m;
+    std::unique_ptr<Woerterbuch> m_woerterbuch;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowTyping::init()
+{
+    m_m = std::make_unique<Murmex>();
+    m_woerterbuch = std::make_unique<Woerterbuch>(*m_m);
+    m_window = std::make_unique<MainWindow>(*m_m, *m_woerterbuch, m_program.path(), QString());
+    int slot = 0;
+    for (QChar letter : u"HAUSENT"_s)
+        fixture::putOnRack(*m_m, slot++, letter);
+    m_window->render();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindowTyping::cleanup()
+{
+    m_window.reset();
+    m_woerterbuch.reset();
+    m_m.reset();
+}
+
+void TestMainWindowTyping::clickShowsAndTurnsTheCursor()
+{
+    QCOMPARE(cell(u"a113"_s)->arrow(), CellWidget::Arrow::None);
+    QTest::mouseClick(cell(u"a113"_s), Qt::LeftButton);
+    QCOMPARE(cell(u"a113"_s)->arrow(), CellWidget::Arrow::Across);
+    QTest::mouseClick(cell(u"a113"_s), Qt::LeftButton);
+    QCOMPARE(cell(u"a113"_s)->arrow(), CellWidget::Arrow::Down);
+    QTest::keyClick(cell(u"a113"_s), Qt::Key_Right);
+    QCOMPARE(cell(u"a113"_s)->arrow(), CellWidget::Arrow::None);
+    QCOMPARE(cell(u"a114"_s)->arrow(), CellWidget::Arrow::Down);
+    QTest::keyClick(cell(u"a113"_s), Qt::Key_Escape);
+    QCOMPARE(cell(u"a114"_s)->arrow(), CellWidget::Arrow::None);
+}
+
+void TestMainWindowTyping::typedWordIsUndoneAndRedoneByKeys()
+{
+    auto* undo = m_window->findChild<QAction*>(u"mnu_rueckgaengig"_s);
+    auto* redo = m_window->findChild<QAction*>(u"mnu_wiederholen"_s);
+    auto* punkte = m_window->findChild<QLineEdit*>(u"punkte"_s);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+
+    QTest::mouseClick(cell(u"a113"_s), Qt::LeftButton);
+    QTest::keyClicks(cell(u"a113"_s), u"haus"_s);
+    QCOMPARE(punkte->text(), u"10"_s);
+    QCOMPARE(cell(u"a116"_s)->picture(), Picture::tile(74));
+    QCOMPARE(cell(u"a117"_s)->arrow(), CellWidget::Arrow::Across);
+    QVERIFY(undo->isEnabled());
+
+    QTest::keyClick(cell(u"a117"_s), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(cell(u"a116"_s)->picture().isNone());
+    QCOMPARE(cell(u"bb3"_s)->picture(), Picture::tile(74));
+    QCOMPARE(punkte->text(), u"8"_s);
+    QVERIFY(redo->isEnabled());
+    QTest::keyClick(cell(u"a117"_s), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(cell(u"a116"_s)->picture(), Picture::tile(74));
+    QCOMPARE(punkte->text(), u"10"_s);
+    QTest::keyClick(cell(u"a117"_s), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(cell(u"a117"_s), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(cell(u"a116"_s)->picture(), Picture::tile(74));
+    QVERIFY(!redo->isEnabled());
+
+    QTest::keyClick(cell(u"a117"_s), Qt::Key_Backspace);
+    QVERIFY(cell(u"a116"_s)->picture().isNone());
+    QCOMPARE(cell(u"a116"_s)->arrow(), CellWidget::Arrow::Across);
+    QTest::keyClick(cell(u"a116"_s), Qt::Key_Return);
+    QCOMPARE(m_m->ergebnis_sortiert.line(0), u"  8 HAU H8 - H10"_s);
+}
+
+void TestMainWindowTyping::lettersWithoutCursorOrInANameFieldStayOffTheBoard()
+{
+    QTest::keyClicks(cell(u"a113"_s), u"haus"_s);
+    QVERIFY(cell(u"a113"_s)->picture().isNone());
+
+    QTest::mouseClick(cell(u"a113"_s), Qt::LeftButton);
+    m_window->findChild<QPushButton*>(u"Command4"_s)->click();
+    auto* name
+        = m_window->findChild<QWidget*>(u"laden_speichern_0"_s)->findChild<QLineEdit*>(u"Datei"_s);
+    name->setFocus();
+    QTest::keyClicks(name, u"haus"_s);
+    QVERIFY(name->text().endsWith(u"haus"_s));
+    QVERIFY(cell(u"a113"_s)->picture().isNone());
+}
+
+QTEST_MAIN(TestMainWindowTyping)
+#include "tst_mainwindowtyping.moc"

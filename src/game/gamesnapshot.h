@@ -1,24 +1,21 @@
 #pragma once
 
-#include "model/cell.h"
-#include "platform/listbox.h"
+#include "model/murmex.h"
 
 #include <QString>
 
 #include <array>
-
-struct Murmex;
 
 // Everything a player action can change and an undo has to put back: board, rack, bag, the
 // move's lists, the result lists, the points and the mode. The typing cursor, the pointer's
 // display and the option values are no part of it.
 struct GameSnapshot
 {
-    std::array<Cell, 226> a;
-    std::array<Cell, 8> bb;
-    std::array<Cell, 103> s;
+    decltype(Murmex::a) a;
+    decltype(Murmex::bb) bb;
+    decltype(Murmex::s) s;
     ListBox gelegt;
-    std::array<ListBox, 8> protokoll;
+    decltype(Murmex::protokoll) protokoll;
     ListBox Ergebnisliste;
     ListBox ergebnis_sortiert;
     QString punkte;

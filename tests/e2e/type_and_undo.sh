@@ -10,26 +10,11 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
 game_file=$data/Getippt.txt
-bag_command="5880 8505 2010 390"
-speichern_unter="$((8010 + 120)) $((1000 + 450 * 3)) 3000 400"
-datei_field="$((720 + 720)) $((1920 + 3720)) 6015 285"
-panel_ok="$((720 + 240)) $((1920 + 4200)) 3135 615"
-press() { click $(middle "$@"); }
-
-line_of() { sed -n "$2p" "$1" | tr -d '\r'; }
-line_is() { [ "$(line_of "$1" "$2")" = "$3" ]; }
-expect_line() { # file, line number, content
-    e2e_poll line_is "$1" "$2" "$3" ||
-        e2e_fail "line $2 of ${1##*/} is '$(line_of "$1" "$2")', expected '$3'"
-}
-
 # Saves under the same name each time; from the second time on the file is replaced.
 save() {
     rm -f "$game_file"
     press $speichern_unter
-    expect_pixel "the name field" "$white" $(middle $datei_field)
-    press $datei_field
-    xdotool key ctrl+a type --delay 30 Getippt
+    type_name Getippt
     press $panel_ok
     e2e_wait "no game file" test -s "$game_file"
 }

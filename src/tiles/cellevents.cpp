@@ -10,12 +10,11 @@
 
 std::vector<CellRef> allCells()
 {
-    constexpr int slots = int(std::tuple_size_v<decltype(Murmex::bb)>);
     std::vector<CellRef> cells;
-    cells.reserve(board::kSquareCount + slots + tiles::kTileCount);
+    cells.reserve(board::kSquareCount + tiles::kRackSlots + tiles::kTileCount);
     for (int q = 1; q <= board::kSquareCount; ++q)
         cells.push_back(CellRef::board(q));
-    for (int slot = 0; slot < slots; ++slot)
+    for (int slot = 0; slot < tiles::kRackSlots; ++slot)
         cells.push_back(CellRef::rack(slot));
     for (int n = 1; n <= tiles::kTileCount; ++n)
         cells.push_back(CellRef::bag(n));

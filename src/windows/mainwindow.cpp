@@ -1,6 +1,7 @@
 #include "windows/mainwindow.h"
 
 #include "game/startup.h"
+#include "lexicon/graphlocation.h"
 #include "model/boardgeometry.h"
 #include "model/murmex.h"
 #include "model/premiumlayout.h"
@@ -43,6 +44,7 @@ MainWindow::MainWindow(
     , m_printer(this, [&murmex] { return murmex.dataDirectory; })
     , m_random(m_clock)
     , m_platform{m_sound, m_messages, m_blankDialog, m_clipboard, m_printer, m_random}
+    , m_lexicon(germanGraphPath(programDirectory))
     , m_fallbackLocation(fallbackLocation)
 {
     setObjectName(QStringLiteral("Murmex"));
@@ -63,6 +65,7 @@ MainWindow::MainWindow(
     connectLists();
     connectGame();
     connectTiles();
+    connectWordCheck();
 
     Form_Load(m_murmex, programDirectory, fallbackLocation);
     render();
@@ -88,6 +91,9 @@ void MainWindow::buildMenus()
     m_mnuSos = bearbeiten->addAction(QStringLiteral("Buchstabe vom Brett wieder lösen"));
     m_mnuSos->setObjectName(QStringLiteral("mnu_sos"));
     m_mnuSos->setCheckable(true);
+    m_mnuWoerterpruefen = bearbeiten->addAction(QStringLiteral("Wörter prüfen"));
+    m_mnuWoerterpruefen->setObjectName(QStringLiteral("mnu_wörterprüfen"));
+    m_mnuWoerterpruefen->setCheckable(true);
 
     QMenu* fragezeichen = menuBar()->addMenu(QStringLiteral("?"));
     fragezeichen->addAction(QStringLiteral("&Hilfe"))->setObjectName(QStringLiteral("mnu_hilfe"));
@@ -234,6 +240,11 @@ void MainWindow::buildCommands(QWidget* parent)
         twips::rect(5880, 8505, 2040, 390));
     addButton(parent, "Command7", QStringLiteral("Ende"), twips::rect(5880, 8925, 2010, 390));
 
+    // Under the points frame: the words of the move that the lexicon does not know.
+    m_unknownWords = addLabel(parent, {}, twips::rect(8010, 9360, 3255, 285), colours::kWindow);
+    m_unknownWords->setObjectName(QStringLiteral("unbekannt"));
+    m_unknownWords->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
     m_text2 = addTextBox(parent, "Text2", twips::rect(8400, 9660, 2655, 345));
     m_text2->setFont(fonts::fixedPitch(9));
 }
@@ -291,6 +302,7 @@ void MainWindow::render()
     m_command12->setEnabled(m.quickSaveEnabled);
     m_spielsituation->setVisible(m.spielsituationShown);
     m_mnuSos->setChecked(m.releaseChecked);
+    renderWordCheck();
     for (FilePanelWidget* panel : m_panels)
         panel->render();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lexicon/lexicon.h"
 #include "platform/clockseededrandom.h"
 #include "platform/platform.h"
 #include "platform/qt/qtclipboard.h"
@@ -24,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class ResultListWidget;
+class WoerterbuchWindow;
 
 // The main window "Murmex": board, rack, bag, points and the commands around them. It passes
 // the player's events to the handlers and then renders itself from the state.
@@ -49,6 +51,10 @@ private:
     void connectLists();
     void connectSideWindows();
     void connectTiles();
+    void connectWordCheck();
+    void followWordList(WoerterbuchWindow& window);
+    void renderWordCheck();
+    const Lexicon& lexiconWithOwnWords();
     QPushButton* addButton(
         QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
     QLineEdit* addTextBox(QWidget* parent, const char* name, const QRect& geometry);
@@ -81,6 +87,11 @@ private:
     ResultListWidget* m_ergebnisSortiert = nullptr;
     QStringList m_shownResults;
     QAction* m_mnuSos = nullptr;
+    QAction* m_mnuWoerterpruefen = nullptr;
+    QLabel* m_unknownWords = nullptr;
+    Lexicon m_lexicon;
+    QStringList m_ownWords; // as last given to the lexicon
+    bool m_ownWordsRead = false;
     OptionenWindow* m_optionen = nullptr;
     std::array<FilePanelWidget*, 2> m_panels{};
     QString m_fallbackLocation;

@@ -39,7 +39,7 @@ void MainWindow::connectGame()
     onCommand(QStringLiteral("Command12"), {}, [this] { Command12_Click(m_murmex, m_platform); });
     onCommand(QStringLiteral("l_Command"), QStringLiteral("mnu_laden"), [this] {
         if (l_Command_Click(m_murmex, m_platform))
-            WoerterbuchWindow::gameLoadingPanelOpened(this, m_murmex);
+            followWordList(WoerterbuchWindow::gameLoadingPanelOpened(this, m_murmex));
     });
     onCommand(QStringLiteral("Command7"), QStringLiteral("mnu_ende"), [this] {
         if (Command7_Click(m_murmex, m_platform))

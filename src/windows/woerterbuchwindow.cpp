@@ -72,6 +72,7 @@ WoerterbuchWindow::WoerterbuchWindow(const Murmex& main, QWidget* mainWindow)
     connect(m_command1, &QPushButton::clicked, this, [this] {
         m_state.Command1_Click();
         render();
+        Q_EMIT wordListChanged();
     });
     connect(m_command2, &QPushButton::clicked, this, [this] {
         m_state.Command2_Click(m_messages);
@@ -163,11 +164,13 @@ WoerterbuchWindow& WoerterbuchWindow::loadedFor(QWidget* mainWindow, const Murme
     return loadedSideWindow<WoerterbuchWindow>(mainWindow, main);
 }
 
-void WoerterbuchWindow::gameLoadingPanelOpened(QWidget* mainWindow, const Murmex& main)
+WoerterbuchWindow& WoerterbuchWindow::gameLoadingPanelOpened(
+    QWidget* mainWindow, const Murmex& main)
 {
     WoerterbuchWindow& window = loadedFor(mainWindow, main);
     window.m_state.command1Enabled = true;
     window.render();
+    return window;
 }
 
 void WoerterbuchWindow::Command11_Click()

@@ -27,7 +27,7 @@ public:
     static WoerterbuchWindow& loadedFor(QWidget* mainWindow, const Murmex& main);
     // Opening the game-loading panel lets the words of the next game be collected again; the
     // window is loaded, not shown, if it was not loaded yet.
-    static void gameLoadingPanelOpened(QWidget* mainWindow, const Murmex& main);
+    static WoerterbuchWindow& gameLoadingPanelOpened(QWidget* mainWindow, const Murmex& main);
 
     const Woerterbuch& state() const { return m_state; }
     // "Mein Wörterbuch" of the main window.
@@ -36,6 +36,10 @@ public:
 
     // Closing by the window's button or Escape is "Ende".
     void reject() override;
+
+Q_SIGNALS:
+    // The player's own words changed; the main window's word check takes them at once.
+    void wordListChanged();
 
 private:
     void buildFilterFrame();

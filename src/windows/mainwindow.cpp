@@ -15,11 +15,11 @@
 #include "windows/resultlistwidget.h"
 #include "windows/twips.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 
 namespace {
@@ -55,50 +55,21 @@ MainWindow::MainWindow(
     setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    buildMenus();
     buildBoard(central);
     buildPointsFrame(central);
     buildBagFrame(central);
     buildRack(central);
     buildCommands(central);
-    connectSideWindows();
+    buildFilePanels();
+    connectCommands();
     connectLists();
-    connectGame();
     connectTiles();
-    connectWordCheck();
 
     Form_Load(m_murmex, programDirectory, fallbackLocation);
     render();
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::buildMenus()
-{
-    QMenu* spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
-    spiel->addAction(QStringLiteral("&Neu"))->setObjectName(QStringLiteral("mnu_neu"));
-    spiel->addAction(QStringLiteral("&Spielstand speichern"))
-        ->setObjectName(QStringLiteral("mnu_speichern"));
-    spiel->addAction(QStringLiteral("&Spiel laden"))->setObjectName(QStringLiteral("mnu_laden"));
-    spiel->addSeparator();
-    spiel->addAction(QStringLiteral("Optionen"))->setObjectName(QStringLiteral("mnu_optionen"));
-    spiel->addSeparator();
-    spiel->addAction(QStringLiteral("Ende"))->setObjectName(QStringLiteral("mnu_ende"));
-
-    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
-    bearbeiten->addAction(QStringLiteral("Aufräumen"))
-        ->setObjectName(QStringLiteral("mnu_aufräumen"));
-    m_mnuSos = bearbeiten->addAction(QStringLiteral("Buchstabe vom Brett wieder lösen"));
-    m_mnuSos->setObjectName(QStringLiteral("mnu_sos"));
-    m_mnuSos->setCheckable(true);
-    m_mnuWoerterpruefen = bearbeiten->addAction(QStringLiteral("Wörter prüfen"));
-    m_mnuWoerterpruefen->setObjectName(QStringLiteral("mnu_wörterprüfen"));
-    m_mnuWoerterpruefen->setCheckable(true);
-
-    QMenu* fragezeichen = menuBar()->addMenu(QStringLiteral("?"));
-    fragezeichen->addAction(QStringLiteral("&Hilfe"))->setObjectName(QStringLiteral("mnu_hilfe"));
-    fragezeichen->addAction(QStringLiteral("&Info"))->setObjectName(QStringLiteral("mnu_info"));
-}
 
 void MainWindow::buildBoard(QWidget* parent)
 {
@@ -139,26 +110,24 @@ void MainWindow::buildPointsFrame(QWidget* parent)
 
     const struct
     {
+        QPushButton** button;
         const char* name;
-        QString caption;
     } buttons[] = {
-        {"neu", QStringLiteral("Neues Spiel")},
-        {"Command1", QStringLiteral("Aufräumen")},
-        {"Command3", QStringLiteral("Buchstaben auf Brett fixieren")},
-        {"Command4", QStringLiteral("Spiel speichern unter")},
-        {"Command12", QStringLiteral("Spiel speichern")},
-        {"l_Command", QStringLiteral("Spielstand laden")},
-        {"Command10", QStringLiteral("Liste bereinigen")},
-        {"Command6", QStringLiteral("Wort in Top-Liste übernehmen")},
+        {&m_neu, "neu"},
+        {&m_command1, "Command1"},
+        {&m_command3, "Command3"},
+        {&m_command4, "Command4"},
+        {&m_command12, "Command12"},
+        {&m_lCommand, "l_Command"},
+        {&m_command10, "Command10"},
+        {&m_command6, "Command6"},
     };
     int top = 1000;
-    for (const auto& button : buttons) {
-        addButton(m_pointsFrame, button.name, button.caption, twips::rect(120, top, 3000, 400));
+    for (const auto& entry : buttons) {
+        *entry.button = addButton(m_pointsFrame, entry.name, twips::rect(120, top, 3000, 400));
         top += 450;
     }
-    m_command12 = m_pointsFrame->findChild<QPushButton*>(QStringLiteral("Command12"));
-    // "Liste bereinigen" has no action and nothing enables it.
-    m_pointsFrame->findChild<QPushButton*>(QStringLiteral("Command10"))->setEnabled(false);
+    m_command10->setEnabled(false);
 
     auto* frame3 = new FrameWidget({}, colours::kFrame, m_pointsFrame);
     frame3->setGeometry(twips::rect(120, 4680, 3015, 3375));
@@ -203,8 +172,7 @@ void MainWindow::buildBagFrame(QWidget* parent)
             twips::toPixels(180 + 480 * ((n - 1) % 6)), twips::toPixels(300 + 480 * ((n - 1) / 6)));
         m_bag[n] = cell;
     }
-    addButton(m_bagFrame, "Command5", QStringLiteral("Spielsituation legen"),
-        twips::rect(90, 8640, 2895, 375));
+    m_command5 = addButton(m_bagFrame, "Command5", twips::rect(90, 8640, 2895, 375));
 }
 
 void MainWindow::buildRack(QWidget* parent)
@@ -231,14 +199,11 @@ void MainWindow::buildCommands(QWidget* parent)
     emphasis.setBold(true);
     m_spielsituation->setFont(emphasis);
 
-    addButton(parent, "Command8", QStringLiteral("Hardcopy"), twips::rect(4200, 8505, 1620, 390));
-    addButton(
-        parent, "Command11", QStringLiteral("Mein Wörterbuch"), twips::rect(4200, 8925, 1620, 390));
-    m_command2 = addButton(
-        parent, "Command2", QStringLiteral("Säckchen zeigen"), twips::rect(5880, 8505, 2010, 390));
-    m_command9 = addButton(parent, "Command9", QStringLiteral("Buchstaben ziehen"),
-        twips::rect(5880, 8505, 2040, 390));
-    addButton(parent, "Command7", QStringLiteral("Ende"), twips::rect(5880, 8925, 2010, 390));
+    m_command8 = addButton(parent, "Command8", twips::rect(4200, 8505, 1620, 390));
+    m_command11 = addButton(parent, "Command11", twips::rect(4200, 8925, 1620, 390));
+    m_command2 = addButton(parent, "Command2", twips::rect(5880, 8505, 2010, 390));
+    m_command9 = addButton(parent, "Command9", twips::rect(5880, 8505, 2040, 390));
+    m_command7 = addButton(parent, "Command7", twips::rect(5880, 8925, 2010, 390));
 
     // Under the points frame: the words of the move that the lexicon does not know.
     m_unknownWords = addLabel(parent, {}, twips::rect(8010, 9360, 3255, 285), colours::kWindow);
@@ -249,10 +214,9 @@ void MainWindow::buildCommands(QWidget* parent)
     m_text2->setFont(fonts::fixedPitch(9));
 }
 
-QPushButton* MainWindow::addButton(
-    QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+QPushButton* MainWindow::addButton(QWidget* parent, const char* name, const QRect& geometry)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setFocusPolicy(Qt::TabFocus);
@@ -301,7 +265,8 @@ void MainWindow::render()
     m_command9->setVisible(m.drawButtonShown);
     m_command12->setEnabled(m.quickSaveEnabled);
     m_spielsituation->setVisible(m.spielsituationShown);
-    m_mnuSos->setChecked(m.releaseChecked);
+    for (const auto& [item, flag] : m_checkItems)
+        item->setChecked(m.*flag);
     renderWordCheck();
     for (FilePanelWidget* panel : m_panels)
         panel->render();

@@ -8,12 +8,15 @@
 #include "platform/qt/qtprinter.h"
 #include "platform/qt/qtsound.h"
 #include "platform/systemclock.h"
+#include "tiles/cellref.h"
 #include "windows/blankoersatzdialog.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 struct Murmex;
 class CellWidget;
@@ -23,6 +26,7 @@ class OptionenWindow;
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class ResultListWidget;
 class WoerterbuchWindow;
@@ -41,22 +45,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void connectGame();
-    void buildMenus();
+    void buildFilePanels();
     void buildBoard(QWidget* parent);
     void buildPointsFrame(QWidget* parent);
     void buildBagFrame(QWidget* parent);
     void buildRack(QWidget* parent);
     void buildCommands(QWidget* parent);
+    void connectCommands();
     void connectLists();
-    void connectSideWindows();
     void connectTiles();
-    void connectWordCheck();
     void followWordList(WoerterbuchWindow& window);
     void renderWordCheck();
     const Lexicon& lexiconWithOwnWords();
-    QPushButton* addButton(
-        QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+    void showOptionen();
+    CellWidget* cellWidget(CellRef cell) const;
+    // The caption comes with the button's command.
+    QPushButton* addButton(QWidget* parent, const char* name, const QRect& geometry);
     QLineEdit* addTextBox(QWidget* parent, const char* name, const QRect& geometry);
 
     Murmex& m_murmex;
@@ -76,18 +80,31 @@ private:
     FrameWidget* m_bagFrame = nullptr;
     FrameWidget* m_pointsFrame = nullptr;
     QLabel* m_spielsituation = nullptr;
-    QPushButton* m_command2 = nullptr;
-    QPushButton* m_command9 = nullptr;
-    QPushButton* m_command12 = nullptr;
+    QPushButton* m_neu = nullptr; // "Neues Spiel"
+    QPushButton* m_command1 = nullptr; // "Aufräumen"
+    QPushButton* m_command2 = nullptr; // "Säckchen zeigen" / "Säckchen verbergen"
+    QPushButton* m_command3 = nullptr; // "Buchstaben auf Brett fixieren"
+    QPushButton* m_command4 = nullptr; // "Spiel speichern unter"
+    QPushButton* m_command5 = nullptr; // "Spielsituation legen"
+    QPushButton* m_command6 = nullptr; // "Wort in Top-Liste übernehmen"
+    QPushButton* m_command7 = nullptr; // "Ende"
+    QPushButton* m_command8 = nullptr; // "Hardcopy"
+    QPushButton* m_command9 = nullptr; // "Buchstaben ziehen", in the place of Command2
+    QPushButton* m_command10 = nullptr; // "Liste bereinigen", never enabled
+    QPushButton* m_command11 = nullptr; // "Mein Wörterbuch"
+    QPushButton* m_command12 = nullptr; // "Spiel speichern", under the last name
+    QPushButton* m_lCommand = nullptr; // "Spielstand laden"
     QLineEdit* m_punkte = nullptr;
     QLineEdit* m_top5 = nullptr;
     QLineEdit* m_top10 = nullptr;
     QLineEdit* m_top20 = nullptr;
-    QLineEdit* m_text2 = nullptr;
+    QLineEdit* m_text2 = nullptr; // the state string of the cell under the mouse
     ResultListWidget* m_ergebnisSortiert = nullptr;
     QStringList m_shownResults;
-    QAction* m_mnuSos = nullptr;
-    QAction* m_mnuWoerterpruefen = nullptr;
+    QMenu* m_popupWord = nullptr; // "Popup-1", on a word of the result list
+    QMenu* m_popupList = nullptr; // "Popup-2", on the result list as a whole
+    // The check items of the menus and the flag each one shows.
+    std::vector<std::pair<QAction*, bool Murmex::*>> m_checkItems;
     QLabel* m_unknownWords = nullptr;
     Lexicon m_lexicon;
     QStringList m_ownWords; // as last given to the lexicon

@@ -1,6 +1,5 @@
 #include "windows/mainwindow.h"
 
-#include "game/wordchecksetting.h"
 #include "lexicon/wordcheck.h"
 #include "model/murmex.h"
 #include "scoring/rechnen.h"
@@ -8,21 +7,11 @@
 #include "windows/woerterbuch.h"
 #include "windows/woerterbuchwindow.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 // The word check of the move being laid: the core names the unknown words, shown here.
-void MainWindow::connectWordCheck()
-{
-    connect(m_mnuWoerterpruefen, &QAction::triggered, this, [this] {
-        mnu_woerterpruefen_Click(m_murmex);
-        render();
-    });
-}
-
 void MainWindow::followWordList(WoerterbuchWindow& window)
 {
     connect(&window, &WoerterbuchWindow::wordListChanged, this, &MainWindow::render,
@@ -48,7 +37,6 @@ const Lexicon& MainWindow::lexiconWithOwnWords()
 void MainWindow::renderWordCheck()
 {
     const Murmex& m = m_murmex;
-    m_mnuWoerterpruefen->setChecked(m.checkWords);
     // The lexicon is first wanted when a move counts, never at start-up.
     const QStringList unknown
         = m.checkWords && moveCounts(m) ? unknownWords(m, lexiconWithOwnWords()) : QStringList();

@@ -3,7 +3,7 @@
 #include "scoring/rechnen.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
-#include "tiles/cellpointer.h"
+#include "tiles/cellevents.h"
 #include "tiles/dragging.h"
 #include "tiles/turncommands.h"
 
@@ -43,35 +43,8 @@ void setMode(Murmex& m, Mode mode)
 // Presses on the cell as the mouse does: the cell gets the focus first.
 void press(Murmex& m, CellRef cell)
 {
-    switch (cell.area) {
-    case CellRef::Area::Board:
-        a_GotFocus(m);
-        a_MouseDown(m, cell.index);
-        break;
-    case CellRef::Area::Rack:
-        bb_GotFocus(m);
-        bb_MouseDown(m, cell.index);
-        break;
-    case CellRef::Area::Bag:
-        s_GotFocus(m);
-        s_MouseDown(m, cell.index);
-        break;
-    }
-}
-
-void drop(Murmex& m, Platform& platform, CellRef target, CellRef source)
-{
-    switch (target.area) {
-    case CellRef::Area::Board:
-        a_DragDrop(m, platform, target.index, source);
-        break;
-    case CellRef::Area::Rack:
-        bb_DragDrop(m, platform, target.index, source);
-        break;
-    case CellRef::Area::Bag:
-        s_DragDrop(m, platform, source);
-        break;
-    }
+    cellFocused(m, cell);
+    cellPressed(m, cell);
 }
 
 // Every movable tile on the board, and nothing else, is booked once with "+".
@@ -176,7 +149,7 @@ void TestDragging::moveTable()
     const int tile = state::tileNumber(sourceBefore);
 
     press(m, source);
-    drop(m, fake.platform(), target, source);
+    cellDropped(m, fake.platform(), target, source);
 
     const Cell& arrival = target.area == CellRef::Area::Bag ? m.s[tile] : cellAt(m, target);
     QCOMPARE(fake.beeps(), beeps);
@@ -234,7 +207,7 @@ void TestDragging::sevenTileLimit()
     setMode(m, mode);
 
     press(m, source);
-    drop(m, fake.platform(), target, source);
+    cellDropped(m, fake.platform(), target, source);
 
     QCOMPARE(cellAt(m, target).showsPicture(), moved);
     QCOMPARE(cellAt(m, source).showsPicture(), !moved);
@@ -372,18 +345,7 @@ void TestDragging::pointerShowsMovableTiles()
     fixture::lay(m, 113, u'A');
     fixture::fix(m, 114, u'B');
     fixture::putOnRack(m, 0, u'C');
-    bool shown = false;
-    switch (cell.area) {
-    case CellRef::Area::Board:
-        shown = a_MouseMove(m, cell.index);
-        break;
-    case CellRef::Area::Rack:
-        shown = bb_MouseMove(m, cell.index);
-        break;
-    case CellRef::Area::Bag:
-        shown = s_MouseMove(m, cell.index);
-        break;
-    }
+    const bool shown = cellHovered(m, cell);
     QCOMPARE(shown, movable);
     QCOMPARE(m.Text2.text(), cellAt(m, cell).state);
 }

@@ -1,0 +1,168 @@
+// The main window's commands: every button and menu item with its caption and handler, in
+// one table. The window renders itself after each of them.
+
+#include "game/loadcommand.h"
+#include "game/newgame.h"
+#include "game/savecommands.h"
+#include "game/shutdown.h"
+#include "game/wordchecksetting.h"
+#include "lists/candidatelist.h"
+#include "lists/clipboardexport.h"
+#include "lists/layword.h"
+#include "model/murmex.h"
+#include "tiles/bagcommands.h"
+#include "tiles/turncommands.h"
+#include "windows/hardcopy.h"
+#include "windows/hilfewindow.h"
+#include "windows/infowindow.h"
+#include "windows/mainwindow.h"
+#include "windows/sidewindow.h"
+#include "windows/woerterbuchwindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <functional>
+#include <variant>
+
+namespace {
+
+// An item the table adds to its menu; the table's order is the menu's.
+struct MenuItem
+{
+    QMenu* menu = nullptr;
+    const char* name = nullptr;
+    QKeySequence shortcut = {};
+    // A check item shows this flag of the state.
+    bool Murmex::*checked = nullptr;
+};
+
+struct Separator
+{
+    QMenu* menu = nullptr;
+};
+
+struct Command
+{
+    std::variant<QPushButton*, MenuItem, Separator> control;
+    QString caption = {};
+    // None: the control does nothing.
+    std::function<void()> handler = {};
+};
+
+} // namespace
+
+void MainWindow::connectCommands()
+{
+    Murmex& m = m_murmex;
+    Platform& platform = m_platform;
+    QMenu* spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    QMenu* fragezeichen = menuBar()->addMenu(QStringLiteral("?"));
+    m_popupWord = new QMenu(QStringLiteral("Popup-1"), this);
+    m_popupWord->setObjectName(QStringLiteral("mnu_popup_1"));
+    m_popupList = new QMenu(QStringLiteral("Popup-2"), this);
+    m_popupList->setObjectName(QStringLiteral("mnu_popup_2"));
+
+    // A button and its menu item do exactly the same.
+    const auto neu = [&m, &platform] { neu_Click(m, platform); };
+    const auto aufräumen = [&m] { Command1_Click(m); };
+    const auto speichernUnter = [&m] { Command4_Click(m); };
+    const auto laden = [this, &m, &platform] {
+        if (l_Command_Click(m, platform))
+            followWordList(WoerterbuchWindow::gameLoadingPanelOpened(this, m));
+    };
+    const auto ende = [this, &m, &platform] {
+        if (Command7_Click(m, platform))
+            close();
+    };
+
+    const Command commands[] = {
+        {MenuItem{spiel, "mnu_neu"}, QStringLiteral("&Neu"), neu},
+        {MenuItem{spiel, "mnu_speichern"}, QStringLiteral("&Spielstand speichern"), speichernUnter},
+        {MenuItem{spiel, "mnu_laden"}, QStringLiteral("&Spiel laden"), laden},
+        {Separator{spiel}},
+        {MenuItem{spiel, "mnu_optionen"}, QStringLiteral("Optionen"), [this] { showOptionen(); }},
+        {Separator{spiel}},
+        {MenuItem{spiel, "mnu_ende"}, QStringLiteral("Ende"), ende},
+
+        {MenuItem{bearbeiten, "mnu_aufräumen"}, QStringLiteral("Aufräumen"), aufräumen},
+        {MenuItem{bearbeiten, "mnu_sos", {}, &Murmex::releaseChecked},
+            QStringLiteral("Buchstabe vom Brett wieder lösen"), [&m] { mnu_sos_Click(m); }},
+        {MenuItem{bearbeiten, "mnu_wörterprüfen", {}, &Murmex::checkWords},
+            QStringLiteral("Wörter prüfen"), [&m] { mnu_woerterpruefen_Click(m); }},
+
+        {MenuItem{fragezeichen, "mnu_hilfe"}, QStringLiteral("&Hilfe"),
+            [this] { bringForward(loadedSideWindow<HilfeWindow>(this, m_printer)); }},
+        {MenuItem{fragezeichen, "mnu_info"}, QStringLiteral("&Info"),
+            [this] { bringForward(loadedSideWindow<InfoWindow>(this)); }},
+
+        {MenuItem{m_popupWord}, QStringLiteral("Wort legen"), [&m] { mnu_wunsch_Click(m); }},
+        {MenuItem{m_popupWord}, QStringLiteral("Wort in die Zwischenablage"),
+            [&m, &platform] { mnu_wort_Click(m, platform.clipboard); }},
+        {MenuItem{m_popupWord}, QStringLiteral("Wort löschen"),
+            [&m, &platform] { mnu_loeschen_Click(m, platform); }},
+        {MenuItem{m_popupList}, QStringLiteral("Top 5 in die Zwischenablage"),
+            [&m, &platform] { mnu_top5_Click(m, platform.clipboard); }},
+        {MenuItem{m_popupList}, QStringLiteral("Top 10 in die Zwischenablage"),
+            [&m, &platform] { mnu_top10_Click(m, platform.clipboard); }},
+        {MenuItem{m_popupList}, QStringLiteral("Top 20 in die Zwischenablage"),
+            [&m, &platform] { mnu_top20_Click(m, platform.clipboard); }},
+        {MenuItem{m_popupList}, QStringLiteral("alle in die Zwischenablege"),
+            [&m, &platform] { mnu_alle_Click(m, platform.clipboard); }},
+        {MenuItem{m_popupList}, QStringLiteral("Liste löschen"),
+            [&m] { mnu_alles_öschen_Click(m); }},
+
+        {m_neu, QStringLiteral("Neues Spiel"), neu},
+        {m_command1, QStringLiteral("Aufräumen"), aufräumen},
+        {m_command3, QStringLiteral("Buchstaben auf Brett fixieren"), [&m] { Command3_Click(m); }},
+        {m_command4, QStringLiteral("Spiel speichern unter"), speichernUnter},
+        {m_command12, QStringLiteral("Spiel speichern"),
+            [&m, &platform] { Command12_Click(m, platform); }},
+        {m_lCommand, QStringLiteral("Spielstand laden"), laden},
+        // "Liste bereinigen" has no action and nothing enables it.
+        {m_command10, QStringLiteral("Liste bereinigen")},
+        {m_command6, QStringLiteral("Wort in Top-Liste übernehmen"),
+            [&m, &platform] { Command6_Click(m, platform); }},
+        {m_command5, QStringLiteral("Spielsituation legen"), [&m] { Command5_Click(m); }},
+        {m_command8, QStringLiteral("Hardcopy"), [&platform] { Command8_Click(platform); }},
+        {m_command11, QStringLiteral("Mein Wörterbuch"),
+            [this, &m] {
+                WoerterbuchWindow& window = WoerterbuchWindow::loadedFor(this, m);
+                followWordList(window);
+                window.Command11_Click();
+            }},
+        {m_command2, QStringLiteral("Säckchen zeigen"),
+            [&m, &platform] { Command2_Click(m, platform); }},
+        {m_command9, QStringLiteral("Buchstaben ziehen"),
+            [&m, &platform] { Command9_Click(m, platform); }},
+        {m_command7, QStringLiteral("Ende"), ende},
+    };
+
+    for (const Command& command : commands) {
+        const auto run = [this, handler = command.handler] {
+            handler();
+            render();
+        };
+        if (auto* const* button = std::get_if<QPushButton*>(&command.control)) {
+            (*button)->setText(command.caption);
+            if (command.handler)
+                connect(*button, &QPushButton::clicked, this, run);
+        } else if (const auto* item = std::get_if<MenuItem>(&command.control)) {
+            QAction* action = item->menu->addAction(command.caption);
+            if (item->name)
+                action->setObjectName(QString::fromUtf8(item->name));
+            action->setShortcut(item->shortcut);
+            if (item->checked) {
+                action->setCheckable(true);
+                m_checkItems.push_back({action, item->checked});
+            }
+            if (command.handler)
+                connect(action, &QAction::triggered, this, run);
+        } else {
+            std::get<Separator>(command.control).menu->addSeparator();
+        }
+    }
+}

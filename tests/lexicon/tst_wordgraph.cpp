@@ -155,6 +155,50 @@ private Q_SLOTS:
         QVERIFY(!WordGraph::map(path).has_value());
     }
 
+    // Random bytes changed in a good file: the graph is refused, or every node it reaches lies
+    // inside the file.
+    void damagedUnitsNeverLeadOutside_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 20; ++seed)
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void damagedUnitsNeverLeadOutside()
+    {
+        QFETCH(quint32, seed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"g.dawg"_s);
+        QVERIFY(WordGraph::fromWords(kWords).write(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const qsizetype units = (bytes.size() - 12) / 4;
+        QRandomGenerator random(seed);
+        for (int i = 0; i < 8; ++i)
+            bytes[12 + random.bounded(int(bytes.size() - 12))] = char(random.bounded(256));
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+        const std::optional<WordGraph> graph = WordGraph::map(path);
+        if (!graph)
+            return;
+        QList<WordGraph::Node> nodes{graph->root()};
+        for (int depth = 0; depth < 3; ++depth) {
+            QList<WordGraph::Node> next;
+            for (const WordGraph::Node node : nodes) {
+                for (int label = 0; label <= letters::kCount + 1; ++label) {
+                    WordGraph::Node child = node;
+                    if (!graph->follow(static_cast<unsigned char>(label), child))
+                        continue;
+                    QVERIFY2(child < units, qPrintable(u"seed "_s + QString::number(seed)));
+                    graph->isWord(child);
+                    next.append(child);
+                }
+            }
+            nodes = next;
+        }
+    }
+
     void movedGraphKeepsItsWords()
     {
         QTemporaryDir dir;

@@ -76,7 +76,7 @@ Reading readGameFile(const QString& path)
     for (int i = 1; i <= tiles::kTileCount; ++i) {
         if (!(value = file->readValue()))
             return {{}, incomplete};
-        game.bag[i] = value->left(17);
+        game.bag[i] = value->left(state::kLength);
     }
     for (int j = 0; j < kRackSlotsOfOlderFiles; ++j) {
         if (!(value = file->readValue()))
@@ -109,7 +109,7 @@ Picture boardPicture(const QString& text)
 {
     if (!state::holdsTile(text))
         return {};
-    const QChar letter = state::part(text, 5, 5).front();
+    const QChar letter = state::letter(text);
     const int blankLetter = tiles::blankLetterIndex(letter);
     // The last character of the blank alphabet stands for a blank without letter.
     if (letter == letter.toLower() && blankLetter >= 1

@@ -2,6 +2,7 @@
 
 #include "model/boardgeometry.h"
 #include "model/murmex.h"
+#include "model/placedline.h"
 #include "model/statestring.h"
 #include "model/tileset.h"
 #include "platform/platform.h"
@@ -30,9 +31,9 @@ QChar askBlankLetter(Murmex& m, Platform& platform)
     return m.Text4.text().front();
 }
 
-int squareOf(const QString& line)
+QString squareNameOf(const QString& line)
 {
-    return state::part(line, 2, 4).toInt();
+    return board::squareName(state::squareNumber(placed::stateOf(line)));
 }
 
 } // namespace
@@ -45,11 +46,11 @@ void Command6_Click(Murmex& m, Platform& platform)
     const ListBox& word = listedWord(m);
     QString letters;
     for (const QString& line : word.lines()) {
-        const QChar letter = state::part(line, 6, 6).front();
+        const QChar letter = state::letter(placed::stateOf(line));
         letters += letter == u'_' ? askBlankLetter(m, platform) : letter;
     }
-    const QString line = score + letters + u' ' + board::squareName(squareOf(word.line(0))) + u" - "
-        + board::squareName(squareOf(word.line(word.count() - 1)));
+    const QString line = score + letters + u' ' + squareNameOf(word.line(0)) + u" - "
+        + squareNameOf(word.line(word.count() - 1));
     if (!m.Ergebnisliste.lines().contains(line))
         m.Ergebnisliste.addItem(line);
     liste_aktualisieren(m);

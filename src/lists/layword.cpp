@@ -3,6 +3,7 @@
 #include "lists/candidatelist.h"
 #include "model/boardgeometry.h"
 #include "model/murmex.h"
+#include "model/placedline.h"
 #include "model/statestring.h"
 #include "model/tileset.h"
 #include "scoring/rechnen.h"
@@ -55,9 +56,8 @@ void letterTheBlanks(Murmex& m, const QString& word)
         if (!letter.isLower())
             continue;
         for (Cell& slot : m.bb) {
-            if (state::part(slot.state, 5, 7) == u"_00") {
-                slot.state
-                    = state::part(slot.state, 1, 4) + letter + state::part(slot.state, 6, 17);
+            if (state::isUnletteredBlank(slot.state)) {
+                slot.state = state::withLetter(slot.state, letter);
                 break;
             }
         }
@@ -67,7 +67,7 @@ void letterTheBlanks(Murmex& m, const QString& word)
 Cell* rackTileFor(Murmex& m, QChar letter)
 {
     for (Cell& slot : m.bb)
-        if (state::part(slot.state, 5, 5) == letter && state::part(slot.state, 6, 6) != u"_")
+        if (state::letter(slot.state) == letter && !state::value(slot.state).startsWith(u'_'))
             return &slot;
     return nullptr;
 }
@@ -101,10 +101,9 @@ void mnu_wunsch_Click(Murmex& m)
             continue;
         square.picture = letter.isLower() ? Picture::blankLetter(tiles::blankLetterIndex(letter))
                                           : slot->picture;
-        square.state = state::part(square.state, 1, 4) + state::part(slot->state, 5, 10)
-            + state::part(square.state, 11, 14) + slot->state.right(3);
+        square.state = state::withTileOf(square.state, slot->state);
         *slot = {state::kEmptyCell.toString(), Picture()};
-        m.gelegt.addItem(u'+' + square.state);
+        m.gelegt.addItem(placed::laid(square.state));
         ++w;
     }
     if (!m.spielsituationShown)

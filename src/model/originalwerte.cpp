@@ -17,7 +17,7 @@ void originalwerte(Murmex& m)
         m.letterFactor[square] = 3;
 
     for (int n = 1; n <= tiles::kTileCount; ++n)
-        m.o[n].state = QString(m.o[n].state + u' ' + state::threeDigits(n)).left(17);
+        m.o[n].state = QString(m.o[n].state + u' ' + state::threeDigits(n)).left(state::kLength);
 
     for (Cell& slot : m.bb)
         slot = {state::kEmptyCell.toString(), Picture()};

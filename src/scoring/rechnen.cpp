@@ -2,6 +2,7 @@
 
 #include "model/boardgeometry.h"
 #include "model/murmex.h"
+#include "model/placedline.h"
 #include "model/statestring.h"
 #include "model/tileset.h"
 #include "scoring/wordscan.h"
@@ -16,7 +17,7 @@ constexpr int kBonus = 50;
 
 int squareOf(const QString& line)
 {
-    return state::view(line, 2, 4).toInt();
+    return state::squareNumber(placed::stateOf(line));
 }
 
 Kind kindOf(const ListBox& gelegt)
@@ -59,8 +60,9 @@ int wordScore(const ListBox& word)
     int sum = 0;
     int factor = 1;
     for (const QString& line : word.lines()) {
-        sum += state::view(line, 7, 8).toInt() * state::view(line, 12, 12).toInt();
-        factor *= state::view(line, 14, 14).toInt();
+        const QStringView tile = placed::stateOf(line);
+        sum += state::value(tile).toInt() * state::letterFactor(tile);
+        factor *= state::wordFactor(tile);
     }
     return sum * factor;
 }

@@ -2,6 +2,7 @@
 
 #include "model/boardgeometry.h"
 #include "model/murmex.h"
+#include "model/placedline.h"
 #include "model/statestring.h"
 
 namespace {
@@ -35,14 +36,14 @@ void walk(Murmex& m, int start, Direction direction, ListBox& target)
             return;
         if (!state::isFixed(square))
             continue;
-        target.addItem(u'+' + square);
+        target.addItem(placed::laid(square));
         m.wordFound = true;
     }
 }
 
 int startSquare(const Murmex& m, int j)
 {
-    return state::view(m.gelegt.line(j), 2, 4).toInt();
+    return state::squareNumber(placed::stateOf(m.gelegt.line(j)));
 }
 
 } // namespace

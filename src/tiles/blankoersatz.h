@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
+
+#include <optional>
 
 struct Murmex;
 struct Platform;
@@ -9,6 +12,15 @@ struct Platform;
 // the character and its two-digit place in the blank alphabet, or stays as it was when the
 // answer is not one of its characters.
 void Blankoersatz_Command1_Click(Murmex& m, const QString& input);
+
+// What nr holds once the dialog has been answered with a character of the blank alphabet:
+// the letter and its place k there, whose blank letter cell bl(k) shows it.
+struct BlankChoice
+{
+    QChar letter;
+    int index = 0;
+};
+std::optional<BlankChoice> chosenBlank(const Murmex& m);
 
 // Shows the dialog modally once; closing it with its window button answers nothing.
 void showBlankoersatz(Murmex& m, Platform& platform);

@@ -20,14 +20,18 @@ void squareToRack(Murmex& m, int q, int slot)
     Cell& square = m.a[q];
     Cell& rack = m.bb[slot];
     rack.picture = Picture::tile(state::tileNumber(square.state));
-    rack.state
-        = u"___ " + state::part(square.state, 5, 10) + u"_ _ " + state::part(square.state, 15, 17);
-    // Back on the rack a blank is a blank again.
-    if (state::isBlank(rack.state))
-        rack.state = state::part(rack.state, 1, 4) + u'_' + state::part(rack.state, 6, 17);
+    rack.state = state::offBoard(square.state);
+    unletterBlank(rack);
     square.picture = Picture();
-    square.state
-        = state::part(square.state, 1, 4) + u"___ M " + state::part(square.state, 11, 13) + u" ___";
+    square.state = state::emptied(square.state);
+}
+
+void unletterBlank(Cell& slot)
+{
+    if (!state::isBlank(slot.state))
+        return;
+    slot.state = state::withLetter(slot.state, u'_');
+    slot.picture = Picture::tile(state::tileNumber(slot.state));
 }
 
 void bagToRack(Murmex& m, int c, int slot)
@@ -47,8 +51,7 @@ void säckchen(Murmex& m)
     for (int q = 1; q <= board::kSquareCount; ++q) {
         Cell& square = m.a[q];
         if (!square.showsPicture())
-            square.state
-                = state::threeDigits(q) + u" ___ M" + state::part(square.state, 10, 14) + u"___";
+            square.state = state::emptySquare(q, square.state);
     }
     for (Cell& slot : m.bb)
         if (!slot.showsPicture())

@@ -1,5 +1,6 @@
 #pragma once
 
+struct Cell;
 struct Murmex;
 
 // The edits of state strings and pictures that several commands share.
@@ -11,6 +12,9 @@ int firstFreeSlot(const Murmex& m);
 // loses its letter and shows its own picture again; the square keeps its number and
 // multipliers.
 void squareToRack(Murmex& m, int q, int slot);
+
+// Back on the rack a blank is a blank again: no letter, its own picture.
+void unletterBlank(Cell& slot);
 
 // Bag cell c and rack slot i exchange their state strings and the tile's picture goes along;
 // a blank keeps whatever letter it has.

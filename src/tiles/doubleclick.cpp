@@ -1,6 +1,7 @@
 #include "tiles/doubleclick.h"
 
 #include "model/murmex.h"
+#include "model/placedline.h"
 #include "scoring/protokollreinigen.h"
 #include "scoring/rechnen.h"
 #include "tiles/cellmoves.h"
@@ -14,7 +15,7 @@ void a_DblClick(Murmex& m, int q)
     // Only a tile that leaves its square is taken out of the move; one that stays for want of
     // a free slot stays booked and scored.
     if (slot >= 0) {
-        m.gelegt.addItem(u'-' + m.a[q].state);
+        m.gelegt.addItem(placed::takenUp(m.a[q].state));
         squareToRack(m, q, slot);
         m.boardSaved = false;
     }

@@ -1,6 +1,7 @@
 #include "tiles/dragging.h"
 
 #include "model/murmex.h"
+#include "model/placedline.h"
 #include "model/statestring.h"
 #include "model/tileset.h"
 #include "platform/platform.h"
@@ -9,6 +10,8 @@
 #include "tiles/blankoersatz.h"
 #include "tiles/cellmoves.h"
 #include "tiles/tilesinplay.h"
+
+#include <optional>
 
 namespace {
 
@@ -23,30 +26,29 @@ bool layBackIfTakenUp(Murmex& m, CellRef source)
 {
     if (!wasTakenUp(m, source))
         return false;
-    m.gelegt.addItem(u'+' + m.a[source.index].state);
+    m.gelegt.addItem(placed::laid(m.a[source.index].state));
     return true;
 }
 
 void askBlankLetter(Murmex& m, Platform& platform, Cell& square)
 {
+    std::optional<BlankChoice> choice;
     do {
         m.nr.setText({});
         showBlankoersatz(m, platform);
-    } while (m.nr.text().size() != 3);
-    square.picture = Picture::blankLetter(state::part(m.nr.text(), 2, 3).toInt());
-    square.state
-        = state::part(square.state, 1, 4) + m.nr.text().front() + state::part(square.state, 6, 17);
+    } while (!(choice = chosenBlank(m)));
+    square.picture = Picture::blankLetter(choice->index);
+    square.state = state::withLetter(square.state, choice->letter);
 }
 
 void layOnSquare(Murmex& m, Platform& platform, Cell& square, Cell& source)
 {
     square.picture = source.picture;
-    square.state = state::part(square.state, 1, 4) + state::part(source.state, 5, 7)
-        + state::part(square.state, 8, 14) + state::part(source.state, 15, 17);
+    square.state = state::withTileOf(square.state, source.state);
     source.picture = Picture();
-    if (state::part(square.state, 5, 5) == u"_")
+    if (state::letter(square.state) == u'_')
         askBlankLetter(m, platform, square);
-    m.gelegt.addItem(u'+' + square.state);
+    m.gelegt.addItem(placed::laid(square.state));
     säckchen(m);
     platform.sound.beep();
 }
@@ -68,7 +70,7 @@ bool a_MouseDown(Murmex& m, int q)
     if (!carriesMovableTile(square))
         return false;
     m.dragSourceSquare = q;
-    m.gelegt.addItem(u'-' + square);
+    m.gelegt.addItem(placed::takenUp(square));
     protokoll_reinigen(m);
     if (!m.spielsituationShown)
         rechnen(m);
@@ -78,12 +80,12 @@ bool a_MouseDown(Murmex& m, int q)
 bool bb_MouseDown(Murmex& m, int slot)
 {
     m.dragSourceSquare = 0;
-    return state::part(m.bb[slot].state, 15, 17) != u"___";
+    return state::hasTileNumber(m.bb[slot].state);
 }
 
 bool s_MouseDown(const Murmex& m, int cell)
 {
-    return state::part(m.s[cell].state, 15, 17) != u"___";
+    return state::hasTileNumber(m.s[cell].state);
 }
 
 void a_GotFocus(Murmex& m)
@@ -145,16 +147,10 @@ void bb_DragDrop(Murmex& m, Platform& platform, int slot, CellRef source)
     bool laidBack = false;
     if (!rack.showsPicture()) {
         rack.picture = from.picture;
-        rack.state = state::part(rack.state, 1, 4) + state::part(from.state, 5, 7)
-            + state::part(rack.state, 8, 14) + state::part(from.state, 15, 17);
-        // Back on the rack a blank is a blank again.
-        if (state::isBlank(rack.state)) {
-            rack.state = state::part(rack.state, 1, 4) + u'_' + state::part(rack.state, 6, 17);
-            rack.picture = Picture::tile(state::tileNumber(rack.state));
-        }
+        rack.state = state::withTileOf(rack.state, from.state);
+        unletterBlank(rack);
         from.picture = Picture();
-        from.state
-            = state::part(from.state, 1, 4) + u"___ M " + state::part(from.state, 11, 14) + u"___";
+        from.state = state::emptied(from.state);
         m.boardSaved = false;
     } else {
         platform.sound.beep();
@@ -177,9 +173,7 @@ void s_DragDrop(Murmex& m, Platform& platform, CellRef source)
         return;
     }
     // A blank keeps its letter in the bag; only the rack takes it away.
-    m.s[tile]
-        = {u"___ " + state::part(from.state, 5, 7) + u" M _ _ " + state::part(from.state, 15, 17),
-            from.picture};
+    m.s[tile] = {state::offBoard(from.state), from.picture};
     from.picture = Picture();
     if (source.area == CellRef::Area::Board) {
         const int q = source.index;

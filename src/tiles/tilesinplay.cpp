@@ -6,23 +6,14 @@
 
 #include <algorithm>
 
-namespace {
-
-bool isMovable(const QString& state)
-{
-    return state::part(state, 9, 9) == u"M";
-}
-
-} // namespace
-
 bool showsMovableTile(const Cell& cell)
 {
-    return cell.showsPicture() && isMovable(cell.state);
+    return cell.showsPicture() && state::isMovable(cell.state);
 }
 
 bool carriesMovableTile(const QString& state)
 {
-    return state::holdsTile(state) && isMovable(state);
+    return state::holdsTile(state) && state::isMovable(state);
 }
 
 int movableTilesOnBoard(const Murmex& m)

@@ -35,8 +35,7 @@ void Command3_Click(Murmex& m)
     for (int q = 1; q <= board::kSquareCount; ++q) {
         Cell& square = m.a[q];
         if (square.showsPicture())
-            square.state
-                = state::part(square.state, 1, 8) + u"F 1 1" + state::part(square.state, 14, 17);
+            square.state = state::fixed(square.state);
     }
     m.gelegt.clear();
     if (m.Option1.isSelected(kClearListsOnFixing))
@@ -55,11 +54,10 @@ void a_Click(Murmex& m, Platform& platform, int q)
         return;
     Cell& square = m.a[q];
     const bool yes = platform.messages.askYesNo(QStringLiteral("A c h t u n g !!!"),
-        u"Sollen der Buchstabe " + state::part(square.state, 5, 5) + u" wieder gelöst werden?",
+        u"Sollen der Buchstabe " + state::letter(square.state) + u" wieder gelöst werden?",
         MessageBoxes::Icon::Question);
     if (yes) {
-        square.state = state::part(square.state, 1, 8) + u"M " + QString::number(m.letterFactor[q])
-            + u' ' + QString::number(m.wordFactor[q]) + state::part(square.state, 14, 17);
+        square.state = state::released(square.state, m.letterFactor[q], m.wordFactor[q]);
         m.spielsituationShown = true;
         m.bagHidden = false;
         m.situationAllowed = true;

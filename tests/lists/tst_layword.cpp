@@ -42,8 +42,8 @@ QString lettersOnBoard(const Murmex& m)
     QStringList laid;
     for (int q = 1; q <= 225; ++q)
         if (m.a[q].showsPicture())
-            laid.append(QString::number(q) + state::part(m.a[q].state, 5, 5)
-                + state::part(m.a[q].state, 9, 9));
+            laid.append(
+                QString::number(q) + state::letter(m.a[q].state) + state::status(m.a[q].state));
     return laid.join(u' ');
 }
 
@@ -51,7 +51,7 @@ QString rackLetters(const Murmex& m)
 {
     QString letters;
     for (const Cell& slot : m.bb)
-        letters += state::part(slot.state, 5, 5);
+        letters += state::letter(slot.state);
     return letters;
 }
 
@@ -106,10 +106,11 @@ void TestLayWord::blankTakesTheWordsLetter()
     toRack(m, u"H_US_"_s);
     select(m, u"  4 HaUS H8 - H11"_s);
     mnu_wunsch_Click(m);
-    QCOMPARE(state::part(m.a[114].state, 5, 7), u"a00"_s);
+    QCOMPARE(state::letter(m.a[114].state), u'a');
+    QVERIFY(state::isBlank(m.a[114].state));
     QCOMPARE(m.a[114].picture, Picture::blankLetter(1));
     // The second blank was not needed and keeps no letter.
-    QCOMPARE(state::part(m.bb[4].state, 5, 7), u"_00"_s);
+    QVERIFY(state::isUnletteredBlank(m.bb[4].state));
     QCOMPARE(m.gelegt.count(), 4);
 }
 

@@ -1,4 +1,5 @@
 #include "model/murmex.h"
+#include "model/placedline.h"
 #include "model/statestring.h"
 #include "scoring/rechnen.h"
 #include "support/boardfixture.h"
@@ -41,7 +42,7 @@ QString squaresOf(const ListBox& list)
 {
     QStringList squares;
     for (const QString& line : list.lines())
-        squares.append(QString::number(state::part(line, 2, 4).toInt()));
+        squares.append(QString::number(state::squareNumber(placed::stateOf(line))));
     return squares.join(u' ');
 }
 

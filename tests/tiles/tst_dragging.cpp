@@ -52,7 +52,7 @@ QStringList bookingOfTheBoard(const Murmex& m)
 {
     ListBox booked(ListBox::Order::Sorted);
     for (int q = 1; q <= board::kSquareCount; ++q)
-        if (m.a[q].showsPicture() && state::part(m.a[q].state, 9, 9) == u"M")
+        if (m.a[q].showsPicture() && state::isMovable(m.a[q].state))
             booked.addItem(u'+' + m.a[q].state);
     return booked.lines();
 }

@@ -2,6 +2,7 @@
 
 #include "lexicon/lexicon.h"
 #include "model/murmex.h"
+#include "model/placedline.h"
 #include "model/statestring.h"
 #include "scoring/rechnen.h"
 
@@ -16,7 +17,7 @@ QStringList unknownWords(const Murmex& m, const Lexicon& lexicon)
             continue;
         QString word;
         for (const QString& line : list.lines())
-            word += state::view(line, 6, 6).toString().toUpper();
+            word += state::letter(placed::stateOf(line)).toUpper();
         if (!unknown.contains(word) && !lexicon.contains(word))
             unknown.append(word);
     }

@@ -1,6 +1,6 @@
+#include "dictionary/woerterbuch.h"
 #include "fuzzfile.h"
 #include "model/murmex.h"
-#include "windows/woerterbuch.h"
 
 // Any word-list file loads into a sorted list, and collecting keeps it sorted and unique.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,10 +1,11 @@
+#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
+#include "support/dropevents.h"
 #include "windows/dragpayload.h"
 #include "windows/mainwindow.h"
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
@@ -24,21 +25,6 @@ private Q_SLOTS:
     void rackTileOntoACrowdedBoard();
 };
 
-namespace {
-
-void drop(QWidget* cell, const QMimeData* data)
-{
-    const QPoint centre = cell->rect().center();
-    QDragEnterEvent enter(centre, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cell, &enter);
-    QDragMoveEvent move(centre, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cell, &move);
-    QDropEvent event(centre, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cell, &event);
-}
-
-} // namespace
-
 // From the drop event to the repainted window: a rack tile laid as the seventh tile of a move
 // across row H, with rows G and I full of fixed tiles. Each run starts from the same position;
 // only the drop and the repaint after it are timed.
@@ -46,7 +32,8 @@ void BenchDrop::rackTileOntoACrowdedBoard()
 {
     QTemporaryDir program;
     Murmex m;
-    MainWindow window(m, program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, program.path(), {});
     fixture::fixRowsAroundTheCentre(m);
     for (int square = 109; square <= 114; ++square)
         fixture::lay(m, square, fixture::anyLetterInBag(m));
@@ -68,7 +55,7 @@ void BenchDrop::rackTileOntoACrowdedBoard()
         QApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
-        drop(target, data.get());
+        deliverDrop(target, data.get());
         QApplication::processEvents();
         nanoseconds.append(timer.nsecsElapsed());
     }

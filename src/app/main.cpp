@@ -1,3 +1,4 @@
+#include "dictionary/woerterbuch.h"
 #include "game/datadirectory.h"
 #include "model/murmex.h"
 #include "windows/mainwindow.h"
@@ -11,7 +12,9 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     Murmex murmex;
-    MainWindow window(murmex, QApplication::applicationDirPath(), fallbackDataLocation());
+    Woerterbuch woerterbuch(murmex);
+    MainWindow window(
+        murmex, woerterbuch, QApplication::applicationDirPath(), fallbackDataLocation());
     window.show();
     return QApplication::exec();
 }

@@ -35,7 +35,9 @@ struct Murmex
     TextBox Top_5;
     TextBox Top_10;
     TextBox Top_20;
-    TextBox Text2;
+    TextBox Text2; // the state string of the cell under the mouse
+    // The dialog "Blanko-Ersatz": nr the chosen letter and its two-digit place in the blank
+    // alphabet, Text4 the answer in lower case ("_" for none).
     TextBox nr;
     TextBox Text4;
 

@@ -35,7 +35,6 @@ public:
 
     void display(Picture picture, const QColor& background);
     Picture picture() const { return m_picture; }
-    QColor background() const { return m_background; }
 
     // Makes the cell take part in dragging: it gets the focus on a press, follows the mouse
     // and takes drops.

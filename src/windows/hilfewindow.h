@@ -1,7 +1,7 @@
 #pragma once
 
+#include "help/hilfe.h"
 #include "platform/qt/qtmessageboxes.h"
-#include "windows/hilfe.h"
 
 #include <QDialog>
 

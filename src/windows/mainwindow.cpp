@@ -36,9 +36,10 @@ QLabel* addLabel(
 
 } // namespace
 
-MainWindow::MainWindow(
-    Murmex& murmex, const QString& programDirectory, const QString& fallbackLocation)
+MainWindow::MainWindow(Murmex& murmex, Woerterbuch& woerterbuch, const QString& programDirectory,
+    const QString& fallbackLocation)
     : m_murmex(murmex)
+    , m_woerterbuch(woerterbuch)
     , m_messages(this)
     , m_blankDialog(this)
     , m_printer(this, [&murmex] { return murmex.dataDirectory; })

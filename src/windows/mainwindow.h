@@ -29,6 +29,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class ResultListWidget;
+class Woerterbuch;
 class WoerterbuchWindow;
 
 // The main window "Murmex": board, rack, bag, points and the commands around them. It passes
@@ -36,7 +37,8 @@ class WoerterbuchWindow;
 class MainWindow : public QMainWindow
 {
 public:
-    MainWindow(Murmex& murmex, const QString& programDirectory, const QString& fallbackLocation);
+    MainWindow(Murmex& murmex, Woerterbuch& woerterbuch, const QString& programDirectory,
+        const QString& fallbackLocation);
     ~MainWindow() override;
 
     void render();
@@ -58,12 +60,15 @@ private:
     void renderWordCheck();
     const Lexicon& lexiconWithOwnWords();
     void showOptionen();
+    // The dictionary's window, made on first use, showing its state.
+    WoerterbuchWindow& renderDictionary();
     CellWidget* cellWidget(CellRef cell) const;
     // The caption comes with the button's command.
     QPushButton* addButton(QWidget* parent, const char* name, const QRect& geometry);
     QLineEdit* addTextBox(QWidget* parent, const char* name, const QRect& geometry);
 
     Murmex& m_murmex;
+    Woerterbuch& m_woerterbuch;
 
     QtSound m_sound;
     QtMessageBoxes m_messages;

@@ -1,6 +1,7 @@
 // The main window's commands: every button and menu item with its caption and handler, in
 // one table. The window renders itself after each of them.
 
+#include "dictionary/woerterbuch.h"
 #include "game/loadcommand.h"
 #include "game/newgame.h"
 #include "game/savecommands.h"
@@ -10,9 +11,9 @@
 #include "lists/clipboardexport.h"
 #include "lists/layword.h"
 #include "model/murmex.h"
+#include "printing/hardcopy.h"
 #include "tiles/bagcommands.h"
 #include "tiles/turncommands.h"
-#include "windows/hardcopy.h"
 #include "windows/hilfewindow.h"
 #include "windows/infowindow.h"
 #include "windows/mainwindow.h"
@@ -71,8 +72,10 @@ void MainWindow::connectCommands()
     const auto aufräumen = [&m] { Command1_Click(m); };
     const auto speichernUnter = [&m] { Command4_Click(m); };
     const auto laden = [this, &m, &platform] {
-        if (l_Command_Click(m, platform))
-            followWordList(WoerterbuchWindow::gameLoadingPanelOpened(this, m));
+        if (l_Command_Click(m, platform)) {
+            m_woerterbuch.gameLoadingPanelOpened();
+            renderDictionary();
+        }
     };
     const auto ende = [this, &m, &platform] {
         if (Command7_Click(m, platform))
@@ -129,10 +132,9 @@ void MainWindow::connectCommands()
         {m_command5, QStringLiteral("Spielsituation legen"), [&m] { Command5_Click(m); }},
         {m_command8, QStringLiteral("Hardcopy"), [&platform] { Command8_Click(platform); }},
         {m_command11, QStringLiteral("Mein Wörterbuch"),
-            [this, &m] {
-                WoerterbuchWindow& window = WoerterbuchWindow::loadedFor(this, m);
-                followWordList(window);
-                window.Command11_Click();
+            [this] {
+                m_woerterbuch.Command11_Click();
+                bringForward(renderDictionary());
             }},
         {m_command2, QStringLiteral("Säckchen zeigen"),
             [&m, &platform] { Command2_Click(m, platform); }},
@@ -165,4 +167,12 @@ void MainWindow::connectCommands()
             std::get<Separator>(command.control).menu->addSeparator();
         }
     }
+}
+
+WoerterbuchWindow& MainWindow::renderDictionary()
+{
+    auto& window = loadedSideWindow<WoerterbuchWindow>(this, m_woerterbuch);
+    followWordList(window);
+    window.render();
+    return window;
 }

@@ -1,10 +1,10 @@
 #include "windows/mainwindow.h"
 
+#include "dictionary/woerterbuch.h"
 #include "lexicon/wordcheck.h"
 #include "model/murmex.h"
 #include "scoring/rechnen.h"
 #include "windows/colours.h"
-#include "windows/woerterbuch.h"
 #include "windows/woerterbuchwindow.h"
 
 #include <QApplication>
@@ -18,15 +18,14 @@ void MainWindow::followWordList(WoerterbuchWindow& window)
         Qt::UniqueConnection);
 }
 
-// The player's own words: the dictionary window's list once it is loaded (collected words count
-// before they are saved), until then its file, which only that window writes.
+// The player's own words: the dictionary's list once its window is loaded (collected words
+// count before they are saved), until then its file, which only that window writes.
 const Lexicon& MainWindow::lexiconWithOwnWords()
 {
-    auto* window = findChild<WoerterbuchWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (window != nullptr && window->state().List2.lines() != m_ownWords) {
-        m_ownWords = window->state().List2.lines();
+    if (m_woerterbuch.loaded && m_woerterbuch.List2.lines() != m_ownWords) {
+        m_ownWords = m_woerterbuch.List2.lines();
         m_lexicon.setOwnWords(m_ownWords);
-    } else if (window == nullptr && !m_ownWordsRead) {
+    } else if (!m_woerterbuch.loaded && !m_ownWordsRead) {
         m_ownWords = readWordList(wordListPath(m_murmex.dataDirectory));
         m_lexicon.setOwnWords(m_ownWords);
     }

@@ -4,7 +4,6 @@
 #include "windows/fonts.h"
 #include "windows/framewidget.h"
 #include "windows/palettes.h"
-#include "windows/sidewindow.h"
 #include "windows/twips.h"
 
 #include <QLabel>
@@ -48,9 +47,9 @@ QListWidget* addList(QWidget* parent, const char* name, const QRect& geometry)
 
 } // namespace
 
-WoerterbuchWindow::WoerterbuchWindow(const Murmex& main, QWidget* mainWindow)
+WoerterbuchWindow::WoerterbuchWindow(Woerterbuch& state, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-    , m_state(main)
+    , m_state(state)
     , m_messages(this)
 {
     setObjectName(QStringLiteral("Wörterbuch"));
@@ -83,7 +82,6 @@ WoerterbuchWindow::WoerterbuchWindow(const Murmex& main, QWidget* mainWindow)
         render();
     });
 
-    m_state.Form_Load();
     render();
 }
 
@@ -157,27 +155,6 @@ QPushButton* WoerterbuchWindow::addButton(
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     return button;
-}
-
-WoerterbuchWindow& WoerterbuchWindow::loadedFor(QWidget* mainWindow, const Murmex& main)
-{
-    return loadedSideWindow<WoerterbuchWindow>(mainWindow, main);
-}
-
-WoerterbuchWindow& WoerterbuchWindow::gameLoadingPanelOpened(
-    QWidget* mainWindow, const Murmex& main)
-{
-    WoerterbuchWindow& window = loadedFor(mainWindow, main);
-    window.m_state.command1Enabled = true;
-    window.render();
-    return window;
-}
-
-void WoerterbuchWindow::Command11_Click()
-{
-    m_state.visible = true;
-    render();
-    bringForward(*this);
 }
 
 void WoerterbuchWindow::reject()

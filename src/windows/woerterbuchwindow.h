@@ -1,37 +1,26 @@
 #pragma once
 
+#include "dictionary/woerterbuch.h"
 #include "platform/qt/qtmessageboxes.h"
-#include "windows/woerterbuch.h"
 
 #include <QDialog>
 
 #include <array>
 
-struct Murmex;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 
 // "Mein Wörterbuch": shows the dictionary's state and passes the player's events in. Closing
-// the window only hides it; it keeps its lists until the program ends.
+// the window only hides it.
 class WoerterbuchWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Loading reads the word list.
-    WoerterbuchWindow(const Murmex& main, QWidget* mainWindow);
+    WoerterbuchWindow(Woerterbuch& state, QWidget* mainWindow);
 
-    // The main window's dictionary window, loaded on first use.
-    static WoerterbuchWindow& loadedFor(QWidget* mainWindow, const Murmex& main);
-    // Opening the game-loading panel lets the words of the next game be collected again; the
-    // window is loaded, not shown, if it was not loaded yet.
-    static WoerterbuchWindow& gameLoadingPanelOpened(QWidget* mainWindow, const Murmex& main);
-
-    const Woerterbuch& state() const { return m_state; }
-    // "Mein Wörterbuch" of the main window.
-    void Command11_Click();
     void render();
 
     // Closing by the window's button or Escape is "Ende".
@@ -45,7 +34,7 @@ private:
     void buildFilterFrame();
     QPushButton* addButton(const char* name, const QString& caption, const QRect& geometry);
 
-    Woerterbuch m_state;
+    Woerterbuch& m_state;
     QtMessageBoxes m_messages;
     QListWidget* m_list1 = nullptr;
     QListWidget* m_list2 = nullptr;

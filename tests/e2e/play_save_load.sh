@@ -36,6 +36,12 @@ expect_title() { # what, title
     e2e_poll title_is "$2" || e2e_fail "$1: the title is '$(xdotool getwindowname "$window")'"
 }
 
+# Where things stand in a game file, by line number from 1: square q on line q, then bag
+# cells 1..102, rack slots 0..7 and the score.
+bag_line() { echo $((225 + $1)); }
+rack_line() { echo $((225 + 102 + 1 + $1)); }
+score_line=$((225 + 102 + 8 + 1))
+
 # Line n of a game file without its CR.
 line_of() { sed -n "$2p" "$1" | tr -d '\r'; }
 line_is() { [ "$(line_of "$1" "$2")" = "$3" ]; }
@@ -119,9 +125,9 @@ expect_line "$game_file" 113 "113 H02 F 1 1 034"
 expect_line "$game_file" 114 "114 A01 F 1 1 001"
 expect_line "$game_file" 115 "115 U01 F 1 1 087"
 expect_line "$game_file" 116 "116 S01 F 1 1 074"
-expect_line "$game_file" $((225 + 34)) "___ ___ M _ _ ___"
-expect_line "$game_file" $((327 + 5)) "___ E01 M _ _ 014"
-expect_line "$game_file" $((327 + 7)) "___ T01 M _ _ 081"
+expect_line "$game_file" "$(bag_line 34)" "___ ___ M _ _ ___"
+expect_line "$game_file" "$(rack_line 4)" "___ E01 M _ _ 014"
+expect_line "$game_file" "$(rack_line 6)" "___ T01 M _ _ 081"
 [ "$(grep -c $'\r$' "$game_file")" = "$(wc -l <"$game_file")" ] ||
     e2e_fail "the game file has lines without CR LF"
 press $ende
@@ -159,12 +165,12 @@ answer "the save question" alt+j
 expect_pixel "the name field" "$white" $(middle $datei_field)
 press $panel_ok
 answer "overwriting" alt+j
-expect_line "$game_file" 336 9
+expect_line "$game_file" "$score_line" 9
 expect_line "$game_file" 128 "128 E01 M 1 1 014"
 expect_line "$game_file" 129 "129 N01 M 2 1 054"
-drawn=$(sed -n 328,331p "$game_file" | grep -vc '^___ ___')
+drawn=$(sed -n "$(rack_line 0),$(rack_line 3)p" "$game_file" | grep -vc '^___ ___')
 [ "$drawn" = 4 ] || e2e_fail "the rack holds $drawn drawn tiles, expected 4"
-empty_bag_cells=$(sed -n 226,327p "$game_file" | grep -c '^___ ___')
+empty_bag_cells=$(sed -n "$(bag_line 1),$(bag_line 102)p" "$game_file" | grep -c '^___ ___')
 [ "$empty_bag_cells" = 11 ] || e2e_fail "$empty_bag_cells bag cells are empty, expected 11"
 
 press $neues_spiel
@@ -181,7 +187,7 @@ expect_colour "square 129 after loading again" "$tile" square 129
 expect_colour "H8 after loading again" "$tile" square 113
 rm "$game_file"
 press $speichern
-expect_line "$game_file" 336 9
+expect_line "$game_file" "$score_line" 9
 expect_line "$game_file" 129 "129 N01 M 2 1 054"
 
 # "Aufräumen" takes E and N back to the rack; closing the window then saves on Yes.

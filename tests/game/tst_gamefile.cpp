@@ -4,9 +4,11 @@
 #include "model/murmex.h"
 #include "model/windowtitle.h"
 #include "scoring/rechnen.h"
-#include "scoring/resultlists.h"
 #include "support/boardfixture.h"
+#include "support/cellsnapshot.h"
 #include "support/fakeplatform.h"
+#include "support/gamefilelines.h"
+#include "support/resultsfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,26 +63,16 @@ void buildGame(Murmex& m)
     fixture::putOnRack(m, 1, u'Q');
     fixture::putOnRack(m, 2, u'E');
     fixture::putOnRack(m, 3, u'e');
-    for (const QString& line :
+    fixture::fillResults(m,
         {u" 10 HAUS H8 - H11"_s, u"  3 TAö G9 - I9"_s, u" 23 QUARK A1 - A5"_s, u"  7 ÄS B2 - B3"_s,
-            u"123 XYLOPHON C1 - C8"_s, u" 12 OBST D1 - D4"_s})
-        m.Ergebnisliste.addItem(line);
-    liste_aktualisieren(m);
+            u"123 XYLOPHON C1 - C8"_s, u" 12 OBST D1 - D4"_s});
     rechnen(m);
 }
 
 // Everything a load may change, to see that a refused or damaged file changed none of it.
 QStringList snapshot(const Murmex& m)
 {
-    QStringList all;
-    const auto cells = [&all](const auto& array, int from) {
-        for (auto cell = array.cbegin() + from; cell != array.cend(); ++cell)
-            all << cell->state << QString::number(int(cell->picture.kind()))
-                << QString::number(cell->picture.index());
-    };
-    cells(m.a, 1);
-    cells(m.s, 1);
-    cells(m.bb, 0);
+    QStringList all = cellSnapshot(m);
     all << m.gelegt.lines() << u"|"_s << m.Ergebnisliste.lines() << u"|"_s
         << m.ergebnis_sortiert.lines() << m.punkte.text() << m.Top_5.text() << m.title;
     return all;
@@ -145,11 +137,11 @@ void TestGameFile::writesTheExpectedBytes()
     const QByteArray bytes = gameFile(m);
     QCOMPARE(bytes, fixtureBytes());
     const QList<QByteArray> lines = linesOf(bytes);
-    QCOMPARE(lines.size(), 225 + 102 + 8 + 1 + 1 + 2 + 1 + 6);
+    QCOMPARE(lines.size(), gamefilelines::resultCount(2) + 1 + 6);
     QVERIFY(
         std::all_of(lines.cbegin(), lines.cend(), [](const auto& l) { return l.endsWith('\r'); }));
-    QCOMPARE(lines.at(336), QByteArray(" 2 \r"));
-    QCOMPARE(lines.at(339), QByteArray(" 7 \r"));
+    QCOMPARE(lines.at(gamefilelines::kPlacedCount), QByteArray(" 2 \r"));
+    QCOMPARE(lines.at(gamefilelines::resultCount(2)), QByteArray(" 7 \r"));
     QCOMPARE(lines.last(), QByteArray("\"  3 TA\xF6 G9 - I9\"\r"));
 }
 
@@ -163,8 +155,7 @@ void TestGameFile::readsBackTheSameGame()
     start(m);
     load(m, fixturePath());
     QVERIFY(m_fake->messages().isEmpty());
-    QCOMPARE(
-        snapshot(m).mid(0, 3 * (225 + 102 + 8)), snapshot(written).mid(0, 3 * (225 + 102 + 8)));
+    QCOMPARE(cellSnapshot(m), cellSnapshot(written));
     QCOMPARE(m.a[129].picture, Picture::blankLetter(tiles::blankLetterIndex(u'ö')));
     QCOMPARE(m.gelegt.lines(), written.gelegt.lines());
     QCOMPARE(m.Ergebnisliste.lines(), written.Ergebnisliste.lines());
@@ -186,7 +177,7 @@ void TestGameFile::dropsShortResultLinesBeforeWriting()
     m.ergebnis_sortiert.addItem(u"kurz"_s);
     m.ergebnis_sortiert.addItem(u"  7 ÄS B2 - B3"_s);
     const QList<QByteArray> lines = linesOf(gameFile(m));
-    QCOMPARE(lines.mid(337),
+    QCOMPARE(lines.mid(gamefilelines::kPlacedCount + 1),
         (QList<QByteArray>{" 2 \r", "\" 10 HAUS H8 - H11\"\r", "\"  7 \xC4S B2 - B3\"\r"}));
     QCOMPARE(
         m.ergebnis_sortiert.lines(), (QStringList{u" 10 HAUS H8 - H11"_s, u"  7 ÄS B2 - B3"_s}));
@@ -222,7 +213,7 @@ void TestGameFile::readsTheOlderSevenSlotRack()
     written.bb[7] = written.bb[0];
     written.bb[0] = {state::kEmptyCell.toString(), Picture()};
     QList<QByteArray> lines = linesOf(gameFile(written));
-    lines.removeAt(334);
+    lines.removeAt(gamefilelines::rackSlot(7));
 
     Murmex m;
     start(m);
@@ -254,7 +245,7 @@ void TestGameFile::toleratesDamageAfterTheScore()
     QFETCH(QByteArray, tail);
     QFETCH(int, placed);
     QFETCH(int, results);
-    QList<QByteArray> lines = linesOf(fixtureBytes()).mid(0, 336);
+    QList<QByteArray> lines = linesOf(fixtureBytes()).mid(0, gamefilelines::kPlacedCount);
     Murmex m;
     start(m);
     load(m, writeFile(u"rest.txt"_s, joined(lines) + tail));
@@ -299,32 +290,38 @@ void TestGameFile::refusedNamesStaySilent()
 
 void TestGameFile::damagedFileLeavesTheGameUntouched_data()
 {
-    QTest::addColumn<QString>("problem");
-    QTest::newRow("missing file") << u"missing"_s;
-    QTest::newRow("ends in the bag") << u"short"_s;
-    QTest::newRow("ends before the score") << u"noscore"_s;
-    QTest::newRow("tile 000 on the board") << u"board"_s;
-    QTest::newRow("tile 103 in the bag") << u"bag"_s;
-    QTest::newRow("no number on the rack") << u"rack"_s;
+    // The fixture's lines up to kept (all of them for -1), with the line at index damaged
+    // (none for -1) replaced; missing: no file at all.
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("damaged");
+    QTest::addColumn<QByteArray>("replacement");
+    using namespace gamefilelines;
+    QTest::newRow("missing file") << true << -1 << -1 << QByteArray();
+    QTest::newRow("ends in the bag") << false << bagCell(76) << -1 << QByteArray();
+    QTest::newRow("ends before the score") << false << kScore << -1 << QByteArray();
+    QTest::newRow("tile 000 on the board")
+        << false << -1 << square(113) << QByteArray("113 H02 F 1 1 000\r");
+    QTest::newRow("tile 103 in the bag")
+        << false << -1 << bagCell(1) << QByteArray("___ A01 M _ _ 103\r");
+    QTest::newRow("no number on the rack") << false << -1 << rackSlot(0)
+                                           << QByteArray("___ \xC4"
+                                                         "06 M _ _ xyz\r");
 }
 
 void TestGameFile::damagedFileLeavesTheGameUntouched()
 {
-    QFETCH(QString, problem);
+    QFETCH(bool, missing);
+    QFETCH(int, kept);
+    QFETCH(int, damaged);
+    QFETCH(QByteArray, replacement);
     QList<QByteArray> lines = linesOf(fixtureBytes());
-    if (problem == u"short")
-        lines = lines.mid(0, 300);
-    else if (problem == u"noscore")
-        lines = lines.mid(0, 335);
-    else if (problem == u"board")
-        lines[112] = "113 H02 F 1 1 000\r";
-    else if (problem == u"bag")
-        lines[225] = "___ A01 M _ _ 103\r";
-    else if (problem == u"rack")
-        lines[327] = "___ \xC4"
-                     "06 M _ _ xyz\r";
-    const QString path = problem == u"missing" ? m_program->filePath(u"fehlt.txt"_s)
-                                               : writeFile(u"kaputt.txt"_s, joined(lines));
+    if (kept >= 0)
+        lines = lines.mid(0, kept);
+    if (damaged >= 0)
+        lines[damaged] = replacement;
+    const QString path
+        = missing ? m_program->filePath(u"fehlt.txt"_s) : writeFile(u"kaputt.txt"_s, joined(lines));
 
     Murmex m;
     start(m);

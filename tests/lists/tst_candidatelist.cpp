@@ -5,6 +5,7 @@
 #include "scoring/resultlists.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
+#include "support/resultsfixture.h"
 
 #include <QTest>
 
@@ -27,17 +28,6 @@ private Q_SLOTS:
     void deletingAll();
     void pressOpensTheMenus();
 };
-
-namespace {
-
-void fill(Murmex& m, const QStringList& lines)
-{
-    for (const QString& line : lines)
-        m.Ergebnisliste.addItem(line);
-    liste_aktualisieren(m);
-}
-
-} // namespace
 
 void TestCandidateList::takesTheMove_data()
 {
@@ -171,7 +161,7 @@ void TestCandidateList::deleting()
     QFETCH(QString, top5);
     Murmex m;
     FakePlatform fake;
-    fill(m, results);
+    fixture::fillResults(m, results);
     const QString line = m.ergebnis_sortiert.line(selected);
     ergebnis_sortiert_MouseDown(m, selected, MouseButton::Left);
     fake.answerNext(yes);
@@ -192,7 +182,7 @@ void TestCandidateList::deletingWithoutSelection()
 {
     Murmex m;
     FakePlatform fake;
-    fill(m, {u" 10 A H8 - H9"_s});
+    fixture::fillResults(m, {u" 10 A H8 - H9"_s});
     for (int selected : {-1, 1}) {
         ergebnis_sortiert_MouseDown(m, selected, MouseButton::Left);
         mnu_loeschen_Click(m, fake.platform());
@@ -204,7 +194,7 @@ void TestCandidateList::deletingWithoutSelection()
 void TestCandidateList::deletingAll()
 {
     Murmex m;
-    fill(m,
+    fixture::fillResults(m,
         {u" 10 A H8 - H9"_s, u" 20 B H8 - H9"_s, u" 30 C H8 - H9"_s, u" 40 D H8 - H9"_s,
             u" 50 E H8 - H9"_s});
     m.punkte.setText(u"7"_s);

@@ -2,8 +2,8 @@
 #include "lists/clipboardexport.h"
 #include "model/murmex.h"
 #include "scoring/resultline.h"
-#include "scoring/resultlists.h"
 #include "support/fakeplatform.h"
+#include "support/resultsfixture.h"
 
 #include <QTest>
 
@@ -24,26 +24,12 @@ namespace {
 
 using Export = void (*)(const Murmex&, Clipboard&);
 
-Export command(const QString& name)
-{
-    if (name == u"top 5")
-        return mnu_top5_Click;
-    if (name == u"top 10")
-        return mnu_top10_Click;
-    if (name == u"top 20")
-        return mnu_top20_Click;
-    return mnu_alle_Click;
-}
-
 // Results scored n, n-1, ..., 1, shown best first with their separators.
 void fill(Murmex& m, int results, bool maximumTen = false)
 {
     if (maximumTen)
         m.Option1.select(0);
-    for (int score = 1; score <= results; ++score)
-        m.Ergebnisliste.addItem(
-            resultline::scoreField(QString::number(score)) + u"WORT H8 - H11"_s);
-    liste_aktualisieren(m);
+    fixture::fillResults(m, results);
 }
 
 // Each listed line of ergebnis_sortiert followed by a lone carriage return, after one.
@@ -59,27 +45,29 @@ QString expected(const Murmex& m, int lines)
 
 void TestClipboardExport::lists_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<Export>("command");
     QTest::addColumn<int>("results");
     QTest::addColumn<bool>("maximumTen");
     QTest::addColumn<int>("lines");
     // lines: how many lines of the list the text holds, -1 for the lone carriage return.
-    QTest::newRow("top 5 of four") << u"top 5"_s << 4 << false << -1;
-    QTest::newRow("top 5 of five: no separator") << u"top 5"_s << 5 << false << 5;
-    QTest::newRow("top 10 of a long list: with the separator") << u"top 10"_s << 30 << false << 11;
+    QTest::newRow("top 5 of four") << Export(mnu_top5_Click) << 4 << false << -1;
+    QTest::newRow("top 5 of five: no separator") << Export(mnu_top5_Click) << 5 << false << 5;
+    QTest::newRow("top 10 of a long list: with the separator")
+        << Export(mnu_top10_Click) << 30 << false << 11;
     QTest::newRow("top 10 of exactly ten lines ends with two returns")
-        << u"top 10"_s << 9 << false << 11;
-    QTest::newRow("top 10 of nine lines") << u"top 10"_s << 8 << false << -1;
-    QTest::newRow("top 20 of a long list") << u"top 20"_s << 30 << false << 22;
-    QTest::newRow("top 20 of exactly 21 lines") << u"top 20"_s << 19 << false << 22;
-    QTest::newRow("top 20 never with at most 10 words") << u"top 20"_s << 30 << true << -1;
-    QTest::newRow("all of an empty list") << u"all"_s << 0 << false << 0;
-    QTest::newRow("all lines with the separators") << u"all"_s << 12 << false << 14;
+        << Export(mnu_top10_Click) << 9 << false << 11;
+    QTest::newRow("top 10 of nine lines") << Export(mnu_top10_Click) << 8 << false << -1;
+    QTest::newRow("top 20 of a long list") << Export(mnu_top20_Click) << 30 << false << 22;
+    QTest::newRow("top 20 of exactly 21 lines") << Export(mnu_top20_Click) << 19 << false << 22;
+    QTest::newRow("top 20 never with at most 10 words")
+        << Export(mnu_top20_Click) << 30 << true << -1;
+    QTest::newRow("all of an empty list") << Export(mnu_alle_Click) << 0 << false << 0;
+    QTest::newRow("all lines with the separators") << Export(mnu_alle_Click) << 12 << false << 14;
 }
 
 void TestClipboardExport::lists()
 {
-    QFETCH(QString, name);
+    QFETCH(Export, command);
     QFETCH(int, results);
     QFETCH(bool, maximumTen);
     QFETCH(int, lines);
@@ -88,7 +76,7 @@ void TestClipboardExport::lists()
     fill(m, results, maximumTen);
     fake.setClipboardText(u"earlier"_s);
 
-    command(name)(m, fake.platform().clipboard);
+    command(m, fake.platform().clipboard);
 
     const QString text = fake.clipboardText();
     QCOMPARE(text, lines < 0 ? u"\r"_s : expected(m, lines));

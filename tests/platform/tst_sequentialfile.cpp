@@ -32,35 +32,48 @@ QStringList readAll(SequentialReader& reader)
     return values;
 }
 
+// The three ways to write a value, as the game file uses them.
+using Write = void (*)(SequentialWriter&, const QString&);
+
+void writeText(SequentialWriter& writer, const QString& value)
+{
+    writer.writeText(value);
+}
+
+void writeNumber(SequentialWriter& writer, const QString& value)
+{
+    writer.writeNumber(value.toInt());
+}
+
+void writeQuoted(SequentialWriter& writer, const QString& value)
+{
+    writer.writeQuoted(value);
+}
+
 } // namespace
 
 void TestSequentialFile::writing_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Write>("write");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("text as it is")
-        << u"text"_s << u"113 A01 M 1 2 005"_s << QByteArray("113 A01 M 1 2 005\r\n");
-    QTest::newRow("number with blanks") << u"number"_s << u"3"_s << QByteArray(" 3 \r\n");
-    QTest::newRow("zero") << u"number"_s << u"0"_s << QByteArray(" 0 \r\n");
-    QTest::newRow("quoted") << u"quoted"_s << u" 23 HAUS H8 - H11"_s
+        << Write(writeText) << u"113 A01 M 1 2 005"_s << QByteArray("113 A01 M 1 2 005\r\n");
+    QTest::newRow("number with blanks") << Write(writeNumber) << u"3"_s << QByteArray(" 3 \r\n");
+    QTest::newRow("zero") << Write(writeNumber) << u"0"_s << QByteArray(" 0 \r\n");
+    QTest::newRow("quoted") << Write(writeQuoted) << u" 23 HAUS H8 - H11"_s
                             << QByteArray("\" 23 HAUS H8 - H11\"\r\n");
     QTest::newRow("umlauts one byte each")
-        << u"text"_s << u"ÄÖÜäöü"_s << QByteArray("\xC4\xD6\xDC\xE4\xF6\xFC\r\n");
+        << Write(writeText) << u"ÄÖÜäöü"_s << QByteArray("\xC4\xD6\xDC\xE4\xF6\xFC\r\n");
 }
 
 void TestSequentialFile::writing()
 {
-    QFETCH(QString, kind);
+    QFETCH(Write, write);
     QFETCH(QString, value);
     QFETCH(QByteArray, bytes);
     SequentialWriter writer;
-    if (kind == u"number")
-        writer.writeNumber(value.toInt());
-    else if (kind == u"quoted")
-        writer.writeQuoted(value);
-    else
-        writer.writeText(value);
+    write(writer, value);
     QCOMPARE(writer.bytes(), bytes);
 }
 

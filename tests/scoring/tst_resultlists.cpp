@@ -1,6 +1,7 @@
 #include "model/murmex.h"
 #include "scoring/resultline.h"
 #include "scoring/resultlists.h"
+#include "support/resultsfixture.h"
 
 #include <QTest>
 
@@ -105,10 +106,7 @@ void TestResultLists::clearingTheTurnsResults()
     m.punkte.setText(u"10"_s);
     m.gelegt.addItem(u"+113 H02 M 1 2 034"_s);
     m.protokoll[7].addItem(u"+113 H02 M 1 2 034"_s);
-    for (int score = 1; score <= 5; ++score)
-        m.Ergebnisliste.addItem(
-            resultline::scoreField(QString::number(score)) + u"WORT H8 - H11"_s);
-    liste_aktualisieren(m);
+    fixture::fillResults(m, 5);
     listen_löschen(m);
     QCOMPARE(m.punkte.text(), u"0"_s);
     QVERIFY(m.gelegt.isEmpty());

@@ -22,23 +22,29 @@ private Q_SLOTS:
 
 void TestDoubleClick::boardTileGoesBackToTheRack_data()
 {
-    QTest::addColumn<QString>("square");
+    // letter: what square 113 holds, none for nothing; a lower-case letter is a blank.
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<bool>("fixed");
     QTest::addColumn<bool>("rackFull");
     QTest::addColumn<bool>("moved");
-    QTest::newRow("movable tile") << u"movable"_s << false << true;
-    QTest::newRow("lettered blank") << u"blank"_s << false << true;
-    QTest::newRow("fixed tile") << u"fixed"_s << false << false;
-    QTest::newRow("empty square") << u"empty"_s << false << false;
-    QTest::newRow("full rack") << u"movable"_s << true << false;
+    // The letter and value the tile shows on the rack.
+    QTest::addColumn<QString>("onRack");
+    QTest::newRow("movable tile") << QChar(u'A') << false << false << true << u"A01"_s;
+    QTest::newRow("lettered blank") << QChar(u'e') << false << false << true << u"_00"_s;
+    QTest::newRow("fixed tile") << QChar(u'A') << true << false << false << QString();
+    QTest::newRow("empty square") << QChar() << false << false << false << QString();
+    QTest::newRow("full rack") << QChar(u'A') << false << true << false << QString();
 }
 
 // Whatever the square holds, the move is rescored; only a movable tile moves, into the
 // leftmost free slot, and a blank loses its letter there. A tile that stays stays booked.
 void TestDoubleClick::boardTileGoesBackToTheRack()
 {
-    QFETCH(QString, square);
+    QFETCH(QChar, letter);
+    QFETCH(bool, fixed);
     QFETCH(bool, rackFull);
     QFETCH(bool, moved);
+    QFETCH(QString, onRack);
     Murmex m;
     fixture::startEmptyGame(m);
     fixture::fix(m, 112, u'H');
@@ -46,26 +52,22 @@ void TestDoubleClick::boardTileGoesBackToTheRack()
     fixture::putOnRack(m, 0, u'R');
     for (int slot = 1; rackFull && slot < 8; ++slot)
         fixture::putOnRack(m, slot, u'E');
+    const bool occupied = !letter.isNull();
     int tile = 0;
-    if (square == u"movable")
-        tile = fixture::lay(m, 113, u'A');
-    else if (square == u"blank")
-        tile = fixture::lay(m, 113, u'e');
-    else if (square == u"fixed")
-        tile = fixture::fix(m, 113, u'A');
+    if (occupied)
+        tile = fixed ? fixture::fix(m, 113, letter) : fixture::lay(m, 113, letter);
     rechnen(m);
     const QString before = m.a[113].state;
 
     a_DblClick(m, 113);
 
-    QCOMPARE(m.a[113].showsPicture(), !moved && square != u"empty");
+    QCOMPARE(m.a[113].showsPicture(), !moved && occupied);
     QCOMPARE(m.a[113].state, moved ? u"113 ___ M 1 2 ___"_s : before);
     if (moved) {
-        const QString letter = square == u"blank" ? u"_00"_s : u"A01"_s;
-        QCOMPARE(m.bb[1].state, u"___ "_s + letter + u" M _ _ " + state::threeDigits(tile));
+        QCOMPARE(m.bb[1].state, u"___ "_s + onRack + u" M _ _ " + state::threeDigits(tile));
         QCOMPARE(m.bb[1].picture, Picture::tile(tile));
     }
-    const bool stillLaid = !moved && (square == u"movable" || square == u"blank");
+    const bool stillLaid = !moved && occupied && !fixed;
     QCOMPARE(m.gelegt.lines().filter(u"+113"_s).size(), stillLaid ? 1 : 0);
     QVERIFY(m.gelegt.lines().filter(u"-"_s).isEmpty());
     const QString shown = m.punkte.text();

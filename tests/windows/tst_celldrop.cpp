@@ -1,11 +1,12 @@
+#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
+#include "support/dropevents.h"
 #include "windows/cellwidget.h"
 #include "windows/dragpayload.h"
 #include "windows/mainwindow.h"
 
 #include <QAction>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -29,30 +30,12 @@ private:
     QTemporaryDir m_program;
 };
 
-namespace {
-
-// Delivers a whole drag to the cell as the toolkit would; true when the cell took the drop.
-bool dragOnto(QWidget* cell, const QMimeData* data)
-{
-    const QPoint centre = cell->rect().center();
-    QDragEnterEvent enter(centre, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cell, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(centre, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cell, &move);
-    QDropEvent drop(centre, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cell, &drop);
-    return drop.isAccepted();
-}
-
-} // namespace
-
 // The first move: B from the rack next to an A on the centre's right scores 2 x (3 + 1).
 void TestCellDrop::dropOnASquareLaysAndScores()
 {
     Murmex m;
-    MainWindow window(m, m_program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, m_program.path(), {});
     fixture::lay(m, 114, u'A');
     const int b = fixture::putOnRack(m, 0, u'B');
     for (int slot = 1; slot < 6; ++slot)
@@ -62,7 +45,7 @@ void TestCellDrop::dropOnASquareLaysAndScores()
     QCOMPARE(square->picture(), Picture());
 
     const std::unique_ptr<QMimeData> data(dragpayload::encode(CellRef::rack(0)));
-    QVERIFY(dragOnto(square, data.get()));
+    QVERIFY(deliverDrop(square, data.get()));
 
     QCOMPARE(square->picture(), Picture::tile(b));
     QCOMPARE(window.findChild<CellWidget*>(u"bb0"_s)->picture(), Picture());
@@ -72,12 +55,13 @@ void TestCellDrop::dropOnASquareLaysAndScores()
 void TestCellDrop::foreignDataIsNotTaken()
 {
     Murmex m;
-    MainWindow window(m, m_program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, m_program.path(), {});
     fixture::putOnRack(m, 0, u'B');
     window.render();
     QMimeData text;
     text.setText(u"bb 0"_s);
-    QVERIFY(!dragOnto(window.findChild<CellWidget*>(u"a113"_s), &text));
+    QVERIFY(!deliverDrop(window.findChild<CellWidget*>(u"a113"_s), &text));
     QVERIFY(!m.a[113].showsPicture());
     QVERIFY(m.bb[0].showsPicture());
 }
@@ -86,7 +70,8 @@ void TestCellDrop::foreignDataIsNotTaken()
 void TestCellDrop::commandsReachTheirHandlers()
 {
     Murmex m;
-    MainWindow window(m, m_program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, m_program.path(), {});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     fixture::lay(m, 113, u'A');

@@ -1,3 +1,4 @@
+#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "windows/cellwidget.h"
 #include "windows/mainwindow.h"
@@ -28,7 +29,8 @@ private:
 void TestMainWindow::startsWithTheEmptyGame()
 {
     Murmex m;
-    MainWindow window(m, m_program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, m_program.path(), {});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -63,7 +65,8 @@ void TestMainWindow::boardShowsThePremiumColours()
     QFETCH(int, square);
     QFETCH(QColor, colour);
     Murmex m;
-    MainWindow window(m, m_program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, m_program.path(), {});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QWidget* cell = window.findChild<QWidget*>(u"a"_s + QString::number(square));
@@ -76,7 +79,8 @@ void TestMainWindow::boardShowsThePremiumColours()
 void TestMainWindow::rendersTilesAndPoints()
 {
     Murmex m;
-    MainWindow window(m, m_program.path(), {});
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, m_program.path(), {});
     m.a[113] = {u"113 H02 M 1 2 034"_s, Picture::tile(34)};
     m.punkte.setText(u"10"_s);
     m.ergebnis_sortiert.addItem(u" 10 HAUS H8 - H11"_s);

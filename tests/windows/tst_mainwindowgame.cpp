@@ -1,3 +1,4 @@
+#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "windows/mainwindow.h"
 
@@ -45,6 +46,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_program;
     std::unique_ptr<Murmex> m_m;
+    std::unique_ptr<Woerterbuch> m_woerterbuch;
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -52,7 +54,8 @@ void TestMainWindowGame::init()
 {
     m_program = std::make_unique<QTemporaryDir>();
     m_m = std::make_unique<Murmex>();
-    m_window = std::make_unique<MainWindow>(*m_m, m_program->path(), QString());
+    m_woerterbuch = std::make_unique<Woerterbuch>(*m_m);
+    m_window = std::make_unique<MainWindow>(*m_m, *m_woerterbuch, m_program->path(), QString());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

@@ -1,3 +1,4 @@
+#include "dictionary/woerterbuch.h"
 #include "lexicon/wordgraph.h"
 #include "model/murmex.h"
 #include "scoring/rechnen.h"
@@ -61,7 +62,8 @@ private Q_SLOTS:
     void unknownWordsTurnThePointsRed()
     {
         Murmex m;
-        MainWindow window(m, m_program->path(), {});
+        Woerterbuch dictionary(m);
+        MainWindow window(m, dictionary, m_program->path(), {});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(pointsBackground(window), kWhite);
@@ -83,7 +85,8 @@ private Q_SLOTS:
     void knownWordsLeaveThePointsAsBefore()
     {
         Murmex m;
-        MainWindow window(m, m_program->path(), {});
+        Woerterbuch dictionary(m);
+        MainWindow window(m, dictionary, m_program->path(), {});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         fixture::place(m, u"113H 131X"_s, fixture::fix);
@@ -98,7 +101,8 @@ private Q_SLOTS:
     {
         {
             Murmex m;
-            MainWindow window(m, m_program->path(), {});
+            Woerterbuch dictionary(m);
+            MainWindow window(m, dictionary, m_program->path(), {});
             QAction* item = window.findChild<QAction*>(u"mnu_wörterprüfen"_s);
             QCOMPARE(item->text(), u"Wörter prüfen"_s);
             QVERIFY(item->isCheckable());
@@ -107,7 +111,8 @@ private Q_SLOTS:
             QVERIFY(!item->isChecked());
         }
         Murmex m;
-        MainWindow window(m, m_program->path(), {});
+        Woerterbuch dictionary(m);
+        MainWindow window(m, dictionary, m_program->path(), {});
         QVERIFY(!window.findChild<QAction*>(u"mnu_wörterprüfen"_s)->isChecked());
     }
 
@@ -120,7 +125,8 @@ private Q_SLOTS:
         file.write("HAUZ\r\nZX\r\n");
         file.close();
         Murmex m;
-        MainWindow window(m, m_program->path(), {});
+        Woerterbuch dictionary(m);
+        MainWindow window(m, dictionary, m_program->path(), {});
         layHauz(m);
         window.render();
         QCOMPARE(unknownLine(window), QString());
@@ -130,7 +136,8 @@ private Q_SLOTS:
     void collectedWordsCountAtOnce()
     {
         Murmex m;
-        MainWindow window(m, m_program->path(), {});
+        Woerterbuch dictionary(m);
+        MainWindow window(m, dictionary, m_program->path(), {});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         layHauz(m);
@@ -139,12 +146,12 @@ private Q_SLOTS:
 
         m.Ergebnisliste.addItem(u" 10 HAUZ H8 - H11"_s);
         window.findChild<QPushButton*>(u"Command11"_s)->click();
-        QWidget* dictionary = nullptr;
+        QWidget* dictionaryWindow = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->findChild<QPushButton*>(u"Command1"_s) && top != &window)
-                dictionary = top;
-        QVERIFY(dictionary);
-        dictionary->findChild<QPushButton*>(u"Command1"_s)->click();
+                dictionaryWindow = top;
+        QVERIFY(dictionaryWindow);
+        dictionaryWindow->findChild<QPushButton*>(u"Command1"_s)->click();
         QCOMPARE(unknownLine(window), u"Unbekannt: ZX"_s);
         QCOMPARE(pointsBackground(window), kUnknown);
     }

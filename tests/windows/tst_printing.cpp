@@ -1,5 +1,6 @@
+#include "dictionary/woerterbuch.h"
+#include "help/hilfetext.h"
 #include "model/murmex.h"
-#include "windows/hilfetext.h"
 #include "windows/mainwindow.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QTemporaryDir> m_program;
     std::unique_ptr<Murmex> m_murmex;
+    std::unique_ptr<Woerterbuch> m_woerterbuch;
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -115,7 +117,9 @@ void TestPrinting::init()
 {
     m_program = std::make_unique<QTemporaryDir>();
     m_murmex = std::make_unique<Murmex>();
-    m_window = std::make_unique<MainWindow>(*m_murmex, m_program->path(), QString());
+    m_woerterbuch = std::make_unique<Woerterbuch>(*m_murmex);
+    m_window
+        = std::make_unique<MainWindow>(*m_murmex, *m_woerterbuch, m_program->path(), QString());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

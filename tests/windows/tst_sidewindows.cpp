@@ -1,3 +1,4 @@
+#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "windows/hilfewindow.h"
 #include "windows/infowindow.h"
@@ -36,6 +37,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_program;
     std::unique_ptr<Murmex> m_murmex;
+    std::unique_ptr<Woerterbuch> m_woerterbuch;
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -68,7 +70,9 @@ void TestSideWindows::init()
 {
     m_program = std::make_unique<QTemporaryDir>();
     m_murmex = std::make_unique<Murmex>();
-    m_window = std::make_unique<MainWindow>(*m_murmex, m_program->path(), QString());
+    m_woerterbuch = std::make_unique<Woerterbuch>(*m_murmex);
+    m_window
+        = std::make_unique<MainWindow>(*m_murmex, *m_woerterbuch, m_program->path(), QString());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -158,15 +162,16 @@ void TestSideWindows::closedDictionaryKeepsItsLists()
 void TestSideWindows::gameLoadingPanelEnablesCollecting()
 {
     writeWordList("TAL\r\n");
-    WoerterbuchWindow::gameLoadingPanelOpened(m_window.get(), *m_murmex);
+    QPushButton* laden = button(m_window.get(), u"l_Command"_s);
+    laden->click();
     auto* dictionary = m_window->findChild<WoerterbuchWindow*>();
     QVERIFY(dictionary && !dictionary->isVisible());
-    QCOMPARE(dictionary->state().List2.lines(), QStringList{u"TAL"_s});
+    QCOMPARE(m_woerterbuch->List2.lines(), QStringList{u"TAL"_s});
 
     openDictionary();
     button(dictionary, u"Command1"_s)->click();
     QVERIFY(!button(dictionary, u"Command1"_s)->isEnabled());
-    WoerterbuchWindow::gameLoadingPanelOpened(m_window.get(), *m_murmex);
+    laden->click();
     QVERIFY(button(dictionary, u"Command1"_s)->isEnabled());
     QCOMPARE(m_window->findChildren<WoerterbuchWindow*>().size(), 1);
 }

@@ -1,4 +1,4 @@
-#include "windows/hilfetext.h"
+#include "help/hilfetext.h"
 
 using namespace Qt::StringLiterals;
 

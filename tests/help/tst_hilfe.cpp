@@ -1,6 +1,6 @@
+#include "help/hilfe.h"
+#include "help/hilfetext.h"
 #include "support/fakeplatform.h"
-#include "windows/hilfe.h"
-#include "windows/hilfetext.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "windows/hilfe.h"
+#include "help/hilfe.h"
 
-#include "windows/hilfetext.h"
-#include "windows/printoutcome.h"
+#include "help/hilfetext.h"
+#include "printing/printoutcome.h"
 
 void Hilfe::Form_Load()
 {

@@ -1,6 +1,6 @@
-#include "windows/hardcopy.h"
+#include "printing/hardcopy.h"
 
-#include "windows/printoutcome.h"
+#include "printing/printoutcome.h"
 
 void Command8_Click(Platform& platform)
 {

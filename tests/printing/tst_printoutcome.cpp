@@ -1,5 +1,5 @@
+#include "printing/printoutcome.h"
 #include "support/fakeplatform.h"
-#include "windows/printoutcome.h"
 
 #include <QTest>
 

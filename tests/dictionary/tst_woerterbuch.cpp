@@ -1,6 +1,6 @@
+#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "support/fakeplatform.h"
-#include "windows/woerterbuch.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +25,9 @@ private Q_SLOTS:
     void savingWritesTheWholeListAndHides();
     void unsavableListStaysInTheWindow();
     void endeWritesNothing();
+    void openingLoadsOnce();
+    void gameLoadingPanelLetsCollectAgain_data();
+    void gameLoadingPanelLetsCollectAgain();
 
 private:
     void writeFile(const QByteArray& bytes) const;
@@ -147,51 +150,82 @@ void TestWoerterbuch::collectingWithNurSelected()
     QCOMPARE(fileBytes(), QByteArray("HAUS\r\nQUA\r\n"));
 }
 
+namespace {
+
+// One thing the player does in the filter frame.
+struct Step
+{
+    enum class Kind { Letters, FirstLetter, Click };
+    Kind kind;
+    QString text;
+    int option = 0;
+};
+
+Step letters(const QString& text)
+{
+    return {Step::Kind::Letters, text};
+}
+
+Step firstLetter(const QString& text)
+{
+    return {Step::Kind::FirstLetter, text};
+}
+
+Step click(int option)
+{
+    return {Step::Kind::Click, {}, option};
+}
+
+} // namespace
+
 void TestWoerterbuch::filtering_data()
 {
-    // Steps: "1:text" types into the letter-count box, "2:text" into the first-letter box,
-    // "click:n" clicks option n.
-    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<Step>>("steps");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<int>("selected");
+    using Steps = QList<Step>;
     QTest::newRow("5 selects nur, five-letter words")
-        << QStringList{u"1:5"_s} << QStringList{u"QUARK"_s, u"STURM"_s} << 1;
-    QTest::newRow("1 shows nothing") << QStringList{u"1:1"_s} << QStringList{} << 0;
-    QTest::newRow("16 shows nothing") << QStringList{u"1:16"_s} << QStringList{} << 0;
+        << Steps{letters(u"5"_s)} << QStringList{u"QUARK"_s, u"STURM"_s} << 1;
+    QTest::newRow("1 shows nothing") << Steps{letters(u"1"_s)} << QStringList{} << 0;
+    QTest::newRow("16 shows nothing") << Steps{letters(u"16"_s)} << QStringList{} << 0;
     QTest::newRow("emptied box, then alle Wörter still nothing")
-        << QStringList{u"1:"_s, u"click:0"_s} << QStringList{} << 0;
+        << Steps{letters({}), click(0)} << QStringList{} << 0;
     QTest::newRow("a number again after the empty box")
-        << QStringList{u"1:"_s, u"click:0"_s, u"1:3"_s} << QStringList{u"QUA"_s, u"TAL"_s} << 1;
+        << Steps{letters({}), click(0), letters(u"3"_s)} << QStringList{u"QUA"_s, u"TAL"_s} << 1;
     QTest::newRow("q turns to Q, alle Wörter, all Q words")
-        << QStringList{u"1:5"_s, u"2:q"_s}
+        << Steps{letters(u"5"_s), firstLetter(u"q"_s)}
         << QStringList{u"QUA"_s, u"QUARK"_s, u"QUIZ"_s, u"QUIZFRAGE"_s} << 0;
     QTest::newRow("a second letter shows nothing")
-        << QStringList{u"1:5"_s, u"2:q"_s, u"2:QU"_s} << QStringList{} << 0;
+        << Steps{letters(u"5"_s), firstLetter(u"q"_s), firstLetter(u"QU"_s)} << QStringList{} << 0;
     QTest::newRow("nur with the first letter")
-        << QStringList{u"2:q"_s, u"click:1"_s} << QStringList{u"QUIZ"_s} << 1;
+        << Steps{firstLetter(u"q"_s), click(1)} << QStringList{u"QUIZ"_s} << 1;
     QTest::newRow("a blank as first letter means any")
-        << QStringList{u"2: "_s, u"1:3"_s} << QStringList{u"QUA"_s, u"TAL"_s} << 1;
+        << Steps{firstLetter(u" "_s), letters(u"3"_s)} << QStringList{u"QUA"_s, u"TAL"_s} << 1;
     QTest::newRow("alle Wörter after nur")
-        << QStringList{u"1:5"_s, u"click:0"_s}
+        << Steps{letters(u"5"_s), click(0)}
         << QStringList{u"QUA"_s, u"QUARK"_s, u"QUIZ"_s, u"QUIZFRAGE"_s, u"STURM"_s, u"TAL"_s} << 0;
 }
 
 void TestWoerterbuch::filtering()
 {
-    QFETCH(QStringList, steps);
+    QFETCH(QList<Step>, steps);
     QFETCH(QStringList, shown);
     QFETCH(int, selected);
     writeFile("STURM\r\nQUA\r\nTAL\r\nQUIZ\r\nQUARK\r\nQUIZFRAGE\r\n");
     Woerterbuch w(*m_main);
     w.Form_Load();
-    for (const QString& step : steps) {
-        const QString value = step.section(u':', 1);
-        if (step.startsWith(u"1:"))
-            w.Text1.setText(value);
-        else if (step.startsWith(u"2:"))
-            w.Text2.setText(value);
-        else
-            w.Option1.select(value.toInt());
+    for (const Step& step : steps) {
+        switch (step.kind) {
+        case Step::Kind::Letters:
+            w.Text1.setText(step.text);
+            break;
+        case Step::Kind::FirstLetter:
+            w.Text2.setText(step.text);
+            break;
+        case Step::Kind::Click:
+            w.Option1.select(step.option);
+            break;
+        }
     }
     QCOMPARE(w.List1.lines(), shown);
     QVERIFY(w.Option1.isSelected(selected));
@@ -254,6 +288,55 @@ void TestWoerterbuch::endeWritesNothing()
     QVERIFY(!QFile::exists(w.filePath()));
     QCOMPARE(w.List2.lines(), QStringList{u"HAUS"_s});
     QVERIFY(w.command2Enabled);
+}
+
+// "Mein Wörterbuch" reads the file the first time only; the lists stay as they are after.
+void TestWoerterbuch::openingLoadsOnce()
+{
+    writeFile("TAL\r\n");
+    Woerterbuch w(*m_main);
+    QVERIFY(!w.loaded);
+    w.Command11_Click();
+    QVERIFY(w.loaded);
+    QVERIFY(w.visible);
+    QCOMPARE(w.List2.lines(), QStringList{u"TAL"_s});
+    w.Command4_Click();
+    writeFile("ZUG\r\n");
+    w.Command11_Click();
+    QVERIFY(w.visible);
+    QCOMPARE(w.List2.lines(), QStringList{u"TAL"_s});
+}
+
+void TestWoerterbuch::gameLoadingPanelLetsCollectAgain_data()
+{
+    QTest::addColumn<bool>("openedBefore");
+    QTest::newRow("window not loaded yet") << false;
+    QTest::newRow("window open, words collected") << true;
+}
+
+// Opening the game-loading panel loads the window unseen, or leaves it as it is, and
+// enables collecting for the next game's words; the collected words stay.
+void TestWoerterbuch::gameLoadingPanelLetsCollectAgain()
+{
+    QFETCH(bool, openedBefore);
+    writeFile("TAL\r\n");
+    m_main->Ergebnisliste.addItem(u" 24 HAUS H8 - H11"_s);
+    Woerterbuch w(*m_main);
+    if (openedBefore) {
+        w.Command11_Click();
+        w.Command1_Click();
+        QVERIFY(!w.command1Enabled);
+    }
+    const QStringList words
+        = openedBefore ? QStringList{u"HAUS"_s, u"TAL"_s} : QStringList{u"TAL"_s};
+
+    w.gameLoadingPanelOpened();
+
+    QVERIFY(w.loaded);
+    QVERIFY(w.command1Enabled);
+    QCOMPARE(w.visible, openedBefore);
+    QCOMPARE(w.List2.lines(), words);
+    QCOMPARE(w.command2Enabled, openedBefore);
 }
 
 QTEST_GUILESS_MAIN(TestWoerterbuch)

@@ -28,7 +28,13 @@ public:
     // The word list's file in the data directory; empty when there is no data directory.
     QString filePath() const;
 
+    // Reads the word list; the window is loaded.
     void Form_Load();
+    // "Mein Wörterbuch" of the main window: loaded on first use, then shown.
+    void Command11_Click();
+    // Opening the game-loading panel lets the words of the next game be collected again; the
+    // window is loaded, not shown, if it was not loaded yet.
+    void gameLoadingPanelOpened();
     void Command1_Click();
     void Command2_Click(MessageBoxes& messages);
     void Command4_Click();
@@ -45,6 +51,8 @@ public:
     bool command1Enabled = true; // "gelegte Wörter aufnehmen"
     bool command2Enabled = false; // "Wörterbuch speichern / Ende"
     bool visible = false;
+    // Form_Load has run; the window keeps its lists until the program ends.
+    bool loaded = false;
 
 private:
     void copyWordListToFilter();

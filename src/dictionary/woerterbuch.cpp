@@ -1,4 +1,4 @@
-#include "windows/woerterbuch.h"
+#include "dictionary/woerterbuch.h"
 
 #include "model/murmex.h"
 #include "platform/sequentialreader.h"
@@ -60,6 +60,7 @@ QString Woerterbuch::filePath() const
 
 void Woerterbuch::Form_Load()
 {
+    loaded = true;
     command1Enabled = true;
     List2.clear();
     // A missing or unreadable file is an empty word list.
@@ -70,6 +71,20 @@ void Woerterbuch::Form_Load()
         copyWordListToFilter();
         removeEmptyFirstLine(List1);
     }
+}
+
+void Woerterbuch::Command11_Click()
+{
+    if (!loaded)
+        Form_Load();
+    visible = true;
+}
+
+void Woerterbuch::gameLoadingPanelOpened()
+{
+    if (!loaded)
+        Form_Load();
+    command1Enabled = true;
 }
 
 void Woerterbuch::Command1_Click()
@@ -85,9 +100,7 @@ void Woerterbuch::Command1_Click()
     command1Enabled = false;
     removeEmptyFirstLine(List2);
     // The list is sorted, so equal words stand next to each other.
-    for (int i = List2.count() - 1; i >= 1; --i)
-        if (List2.line(i) == List2.line(i - 1))
-            List2.removeItem(i);
+    List2.removeAdjacentDuplicates();
     List1.clear();
     if (Option1.isSelected(0))
         copyWordListToFilter();

@@ -1,4 +1,4 @@
-#include "windows/printoutcome.h"
+#include "printing/printoutcome.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
+#include "printing/hardcopy.h"
 #include "support/fakeplatform.h"
-#include "windows/hardcopy.h"
 
 #include <QTest>
 

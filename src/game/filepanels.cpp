@@ -25,7 +25,9 @@ void Datei_Change(Murmex& m, int k)
 void Dir_Change(Murmex& m, int k)
 {
     FilePanel& panel = m.laden_speichern[k];
-    panel.File = QDir(panel.Dir.text()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // Hidden files too: a game saved without a name is ".txt".
+    panel.File = QDir(panel.Dir.text())
+                     .entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
 }
 
 void Drive_Change(Murmex& m, int k)

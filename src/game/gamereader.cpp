@@ -24,7 +24,7 @@ struct GameFile
 {
     std::array<QString, board::kSquareCount + 1> board; // [0] unused
     std::array<QString, tiles::kTileCount + 1> bag; // [0] unused
-    std::array<QString, 8> rack;
+    std::array<QString, tiles::kRackSlots> rack;
     QStringList gelegt;
     QStringList results;
 };
@@ -39,6 +39,20 @@ bool namesATile(const QString& text)
 {
     const int n = state::tileNumber(text);
     return !state::holdsTile(text) || (n >= 1 && n <= tiles::kTileCount);
+}
+
+bool hasForeignLetter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), tiles::isForeignBlankLetter);
+}
+
+// A blank that stands for a letter no tile has would be painted with a letter from nowhere.
+bool holdsOnlyKnownLetters(const GameFile& game)
+{
+    const auto foreignTile
+        = [](const QString& text) { return tiles::isForeignBlankLetter(state::letter(text)); };
+    return std::none_of(game.board.cbegin() + 1, game.board.cend(), foreignTile)
+        && std::none_of(game.results.cbegin(), game.results.cend(), hasForeignLetter);
 }
 
 bool namesOnlyTiles(const GameFile& game)
@@ -58,9 +72,8 @@ QString withoutLeadingZeros(QString line)
     return line;
 }
 
-Reading readGameFile(const QString& path)
+Reading readGameFile(std::optional<SequentialReader> file)
 {
-    std::optional<SequentialReader> file = SequentialReader::open(path);
     if (!file)
         return {{}, QStringLiteral("Die Datei kann nicht geöffnet werden.")};
     const QString incomplete = QStringLiteral("Die Datei endet vor dem Punktestand.");
@@ -95,13 +108,15 @@ Reading readGameFile(const QString& path)
     if (!namesOnlyTiles(game))
         return {{}, QStringLiteral("Die Datei nennt einen Stein, den es nicht gibt.")};
 
-    // From here on nothing ends the reading: the lists take what there is.
+    // From here on nothing ends the reading early: the lists take what there is.
     const int placed = file->readNumber().value_or(0);
     for (int i = 0; i < placed && (value = file->readValue()); ++i)
         game.gelegt.append(*value);
     file->readValue(); // the count of the result list, separators included
     while ((value = file->readValue()))
         game.results.append(withoutLeadingZeros(*value));
+    if (!holdsOnlyKnownLetters(game))
+        return {{}, QStringLiteral("Die Datei nennt einen Buchstaben, den es nicht gibt.")};
     return {std::move(game), {}};
 }
 
@@ -139,15 +154,38 @@ void apply(Murmex& m, const GameFile& game)
     for (const QString& line : game.results)
         m.Ergebnisliste.addItem(line);
 
-    m.Top_5.setText({});
-    m.Top_10.setText({});
-    m.Top_20.setText({});
+    m.clearTops();
     liste_aktualisieren(m);
     if (!m.spielsituationShown)
         rechnen(m);
 }
 
+std::optional<QString> applyIfWhole(Murmex& m, const Reading& reading)
+{
+    if (!reading.game)
+        return reading.problem;
+    apply(m, *reading.game);
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<QString> readGame(Murmex& m, const QString& path)
+{
+    return applyIfWhole(m, readGameFile(SequentialReader::open(path)));
+}
+
+std::optional<QString> readGameBytes(Murmex& m, const QByteArray& bytes)
+{
+    return applyIfWhole(m, readGameFile(SequentialReader(bytes)));
+}
+
+void reportNotLoaded(Platform& platform, const QString& path, const QString& problem)
+{
+    platform.messages.inform(kAchtung.toString(),
+        u"Der Spielstand wurde nicht geladen.\n" + path + u"\n\n" + problem,
+        MessageBoxes::Icon::Critical);
+}
 
 void laden_Click(Murmex& m, Platform& platform)
 {
@@ -157,13 +195,9 @@ void laden_Click(Murmex& m, Platform& platform)
     if (path.isEmpty() || path.endsWith(u"readme.txt") || path.endsWith(u"optionen.txt"))
         return;
 
-    const Reading reading = readGameFile(path);
-    if (!reading.game) {
-        platform.messages.inform(QStringLiteral("A c h t u n g !!!"),
-            u"Der Spielstand wurde nicht geladen.\n" + path + u"\n\n" + reading.problem,
-            MessageBoxes::Icon::Critical);
+    if (const std::optional<QString> problem = readGame(m, path)) {
+        reportNotLoaded(platform, path, *problem);
         return;
     }
-    apply(m, *reading.game);
     m.title = title::withGame(m.title, load.Datei.text());
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
 struct Murmex;
 struct Platform;
 
@@ -9,3 +14,11 @@ struct Platform;
 // that does not exist leaves the game as it was and is reported. An empty path and the files
 // "readme.txt" and "optionen.txt" are refused silently. The saved flag stays as it is.
 void laden_Click(Murmex& m, Platform& platform);
+
+// Replaces board, bag, rack and lists with the game file at path and rescores it; a file that
+// is damaged leaves the game as it was. What is wrong with the file, or nothing.
+std::optional<QString> readGame(Murmex& m, const QString& path);
+// The same from the bytes of a game file, as gameFile makes them.
+std::optional<QString> readGameBytes(Murmex& m, const QByteArray& bytes);
+// Tells the player that the file at path was not loaded, and why.
+void reportNotLoaded(Platform& platform, const QString& path, const QString& problem);

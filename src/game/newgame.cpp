@@ -2,9 +2,12 @@
 
 #include "game/savequestion.h"
 #include "model/emptygame.h"
+#include "model/murmex.h"
 
 void neu_Click(Murmex& m, Platform& platform)
 {
-    if (saveQuestion(m, platform))
-        emptyGameReset(m);
+    if (!saveQuestion(m, platform))
+        return;
+    emptyGameReset(m);
+    m.laden_speichern[kLoadPanel].Datei.setText({});
 }

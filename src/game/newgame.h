@@ -3,6 +3,6 @@
 struct Murmex;
 struct Platform;
 
-// "Neues Spiel" and its menu item: after the save question, the empty game. The current game
-// name stays, so a quick save still goes to the game last loaded or saved.
+// "Neues Spiel" and its menu item: after the save question, the empty game. It has no name, so
+// that no save writes it over the game that was on the board before.
 void neu_Click(Murmex& m, Platform& platform);

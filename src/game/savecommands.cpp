@@ -29,7 +29,7 @@ void aimSavePanel(Murmex& m)
 
 void tellNotSaved(Platform& platform, const QString& path)
 {
-    platform.messages.inform(QStringLiteral("A c h t u n g !!!"),
+    platform.messages.inform(kAchtung.toString(),
         u"Das Spiel konnte nicht gespeichert werden:\n" + path
             + u"\n\nBitte einen anderen Namen oder ein anderes Verzeichnis wählen.",
         MessageBoxes::Icon::Critical);
@@ -48,7 +48,7 @@ void speichern_Click(Murmex& m, Platform& platform)
     FilePanel& save = m.laden_speichern[kSavePanel];
     const QString path = save.file_komplett;
     if (!path.endsWith(u"letztes_brett.txt") && existsForReading(path)
-        && !platform.messages.askYesNo(QStringLiteral("A c h t u n g !!!"),
+        && !platform.messages.askYesNo(kAchtung.toString(),
             QStringLiteral("die Datei exisiert schon, soll sie überschrieben werden"),
             MessageBoxes::Icon::None))
         return;
@@ -64,8 +64,6 @@ void speichern_Click(Murmex& m, Platform& platform)
 
 bool quickSave(Murmex& m)
 {
-    if (currentGameName(m).isEmpty())
-        m.laden_speichern[kLoadPanel].Datei.setText(QStringLiteral("(aktuell)"));
     aimSavePanel(m);
     if (!writeGame(m, m.laden_speichern[kSavePanel].file_komplett))
         return false;
@@ -75,6 +73,9 @@ bool quickSave(Murmex& m)
 
 void Command12_Click(Murmex& m, Platform& platform)
 {
+    // A game without a name gets one in the save panel rather than landing on some file.
+    if (currentGameName(m).isEmpty())
+        return Command4_Click(m);
     if (!quickSave(m))
         tellNotSaved(platform, m.laden_speichern[kSavePanel].file_komplett);
 }

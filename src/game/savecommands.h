@@ -12,9 +12,9 @@ void Command4_Click(Murmex& m);
 // write leaves the panel open and the game as unsaved as it was.
 void speichern_Click(Murmex& m, Platform& platform);
 
-// Writes the game under the current game name, "(aktuell)" when there is none, without a
-// panel or a question. False when the file could not be written; the board then stays
-// unsaved.
+// Writes the game under the current game name, which must not be empty, without a panel or a
+// question. False when the file could not be written; the board then stays unsaved.
 bool quickSave(Murmex& m);
-// "Spiel speichern": the quick save, telling the player when it failed.
+// "Spiel speichern": the quick save, telling the player when it failed; a game without a name
+// opens the save panel instead.
 void Command12_Click(Murmex& m, Platform& platform);

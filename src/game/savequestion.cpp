@@ -8,11 +8,16 @@ bool saveQuestion(Murmex& m, Platform& platform)
 {
     if (m.boardSaved)
         return true;
-    if (platform.messages.askYesNo(kSaveQuestionTitle.toString(), kSaveQuestionText.toString(),
-            MessageBoxes::Icon::Question)) {
+    switch (platform.messages.askYesNoOrCancel(
+        kAchtungCapitals.toString(), kSaveQuestionText.toString(), MessageBoxes::Icon::Question)) {
+    case MessageBoxes::Answer::Yes:
         Command4_Click(m);
         return false;
+    case MessageBoxes::Answer::No:
+        m.boardSaved = true;
+        return true;
+    case MessageBoxes::Answer::Cancel:
+        break;
     }
-    m.boardSaved = true;
-    return true;
+    return false;
 }

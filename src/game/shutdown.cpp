@@ -13,22 +13,32 @@ bool Command7_Click(Murmex& m, Platform& platform)
     return saveQuestion(m, platform);
 }
 
-void Form_Unload(Murmex& m, Platform& platform, const QString& fallbackLocation)
+bool Form_Unload(Murmex& m, Platform& platform, const QString& fallbackLocation)
 {
     if (m.boardSaved)
-        return;
-    if (!platform.messages.askYesNo(kSaveQuestionTitle.toString(), kSaveQuestionText.toString(),
-            MessageBoxes::Icon::Question)) {
+        return true;
+    switch (platform.messages.askYesNoOrCancel(kAchtungCapitals.toString(),
+        kSaveQuestionText.toString(), MessageBoxes::Icon::Question)) {
+    case MessageBoxes::Answer::Yes:
+        break;
+    case MessageBoxes::Answer::No:
         m.boardSaved = true;
-        return;
+        return true;
+    case MessageBoxes::Answer::Cancel:
+        return false;
+    }
+    // A game without a name gets one in the save panel rather than landing on some file.
+    if (currentGameName(m).isEmpty()) {
+        Command4_Click(m);
+        return false;
     }
     if (quickSave(m))
-        return;
+        return true;
 
     const QString failed = m.laden_speichern[kSavePanel].file_komplett;
     const QString rescueDirectory = usableDataDirectory(fallbackLocation);
     const QString rescue = gamePath(rescueDirectory, QStringLiteral("(aktuell)"));
-    const QString title = QStringLiteral("A c h t u n g !!!");
+    const QString title = kAchtung.toString();
     if (!rescueDirectory.isEmpty() && writeGame(m, rescue))
         platform.messages.inform(title,
             u"Das Spiel konnte nicht unter\n" + failed + u"\ngespeichert werden.\n\nEs wurde in\n"
@@ -39,4 +49,5 @@ void Form_Unload(Murmex& m, Platform& platform, const QString& fallbackLocation)
             u"Das Spiel konnte nicht gespeichert werden:\n" + failed
                 + u"\n\nAuch eine Sicherung im Ausweichverzeichnis war nicht möglich.",
             MessageBoxes::Icon::Critical);
+    return true;
 }

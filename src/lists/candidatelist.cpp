@@ -56,26 +56,27 @@ void Command6_Click(Murmex& m, Platform& platform)
     liste_aktualisieren(m);
 }
 
-bool hasSelectedEntry(const Murmex& m)
+std::optional<int> selectedLine(const Murmex& m)
 {
-    return m.selectedEntry >= 0 && m.selectedEntry < m.ergebnis_sortiert.count();
+    if (m.selectedEntry < 0 || m.selectedEntry >= m.ergebnis_sortiert.count())
+        return std::nullopt;
+    return m.selectedEntry;
 }
 
 void mnu_loeschen_Click(Murmex& m, Platform& platform)
 {
-    if (!hasSelectedEntry(m))
+    const std::optional<int> selected = selectedLine(m);
+    if (!selected)
         return;
-    m.Top_5.setText({});
-    m.Top_10.setText({});
-    m.Top_20.setText({});
-    const QString line = m.ergebnis_sortiert.line(m.selectedEntry);
-    const bool yes = platform.messages.askYesNo(QStringLiteral("A c h t u n g !!!"),
+    m.clearTops();
+    const QString line = m.ergebnis_sortiert.line(*selected);
+    const bool yes = platform.messages.askYesNo(kAchtung.toString(),
         u"Soll \"" + line + u"\" gelöscht werden?", MessageBoxes::Icon::Critical);
     if (yes) {
         for (int i = m.Ergebnisliste.count() - 1; i >= 0; --i)
             if (m.Ergebnisliste.line(i) == line)
                 m.Ergebnisliste.removeItem(i);
-        m.ergebnis_sortiert.removeItem(m.selectedEntry);
+        m.ergebnis_sortiert.removeItem(*selected);
     }
     liste_aktualisieren(m);
 }
@@ -84,9 +85,7 @@ void mnu_alles_öschen_Click(Murmex& m)
 {
     m.ergebnis_sortiert.clear();
     m.Ergebnisliste.clear();
-    m.Top_5.setText({});
-    m.Top_10.setText({});
-    m.Top_20.setText({});
+    m.clearTops();
 }
 
 ResultListMenu ergebnis_sortiert_MouseDown(Murmex& m, int selectedIndex, MouseButton button)

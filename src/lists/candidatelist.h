@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 struct Murmex;
 struct Platform;
 
@@ -18,4 +20,4 @@ enum class ResultListMenu { None, Word, List };
 ResultListMenu ergebnis_sortiert_MouseDown(Murmex& m, int selectedIndex, MouseButton button);
 
 // The line the word menu acts on, or nothing while no line is selected.
-bool hasSelectedEntry(const Murmex& m);
+std::optional<int> selectedLine(const Murmex& m);

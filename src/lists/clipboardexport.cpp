@@ -21,8 +21,8 @@ void exportLines(const Murmex& m, Clipboard& clipboard, int needed, int lastInde
 
 void mnu_wort_Click(const Murmex& m, Clipboard& clipboard)
 {
-    if (hasSelectedEntry(m))
-        clipboard.setText(m.ergebnis_sortiert.line(m.selectedEntry));
+    if (const std::optional<int> selected = selectedLine(m))
+        clipboard.setText(m.ergebnis_sortiert.line(*selected));
 }
 
 // With separators after places 5 and 10, the best ten are lines 0..10 and the best twenty

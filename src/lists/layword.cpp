@@ -9,6 +9,7 @@
 #include "scoring/rechnen.h"
 #include "tiles/turncommands.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -41,6 +42,8 @@ std::optional<ListedMove> parse(const QString& line)
         return std::nullopt;
     ListedMove move;
     move.word = line.mid(4, space - 4);
+    if (std::any_of(move.word.cbegin(), move.word.cend(), tiles::isForeignBlankLetter))
+        return std::nullopt;
     move.first = squareAt(line, space + 1);
     move.last = squareAt(line, lastSpace + 1);
     if (move.first == 0 || move.last < move.first)
@@ -76,14 +79,14 @@ Cell* rackTileFor(Murmex& m, QChar letter)
 
 void mnu_wunsch_Click(Murmex& m)
 {
-    if (!hasSelectedEntry(m))
+    const std::optional<int> selected = selectedLine(m);
+    if (!selected)
         return;
-    const std::optional<ListedMove> move = parse(m.ergebnis_sortiert.line(m.selectedEntry));
+    const std::optional<ListedMove> move = parse(m.ergebnis_sortiert.line(*selected));
     if (!move)
         return;
     m.gelegt.clear();
-    for (ListBox& word : m.protokoll)
-        word.clear();
+    m.clearWordLists();
     Command1_Click(m);
     letterTheBlanks(m, move->word);
 

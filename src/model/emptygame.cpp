@@ -15,15 +15,12 @@ void emptyGameReset(Murmex& m)
         m.a[i] = {state::emptySquare(i, m.letterFactor[i], m.wordFactor[i]), Picture()};
     for (Cell& slot : m.bb)
         slot = {state::kEmptyCell.toString(), Picture()};
-    for (ListBox& list : m.protokoll)
-        list.clear();
+    m.clearWordLists();
     for (int i = 1; i <= tiles::kTileCount; ++i)
         m.s[i] = m.o[i];
     m.gelegt.clear();
     m.Ergebnisliste.clear();
     m.ergebnis_sortiert.clear();
     m.title = m.title.left(title::kBaseLength);
-    m.Top_5.setText({});
-    m.Top_10.setText({});
-    m.Top_20.setText({});
+    m.clearTops();
 }

@@ -14,3 +14,16 @@ Murmex::Murmex()
     }
     o[0].picture = Picture::pointer();
 }
+
+void Murmex::clearWordLists()
+{
+    for (ListBox& word : protokoll)
+        word.clear();
+}
+
+void Murmex::clearTops()
+{
+    Top_5.setText({});
+    Top_10.setText({});
+    Top_20.setText({});
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/boardgeometry.h"
 #include "model/cell.h"
 #include "model/filepanel.h"
+#include "model/option.h"
+#include "model/tileset.h"
 #include "platform/listbox.h"
 #include "platform/optionbuttons.h"
 #include "platform/textbox.h"
@@ -18,13 +21,18 @@ struct Murmex
     Murmex(const Murmex&) = delete;
     Murmex& operator=(const Murmex&) = delete;
 
-    std::array<Cell, 226> a; // board squares 1..225; a[0] is never used
-    std::array<Cell, 8> bb; // rack ("Bänkchen")
-    std::array<Cell, 103> s; // bag ("Säckchen"); s[n] is the home of tile n
-    std::array<Cell, 103> o; // original tiles; o[0] holds the pointer icon
+    // The word lists of the move, protokoll(0)..protokoll(7).
+    void clearWordLists();
+    // Top_5, Top_10 and Top_20.
+    void clearTops();
 
-    std::array<int, 226> letterFactor{};
-    std::array<int, 226> wordFactor{};
+    std::array<Cell, board::kSquareCount + 1> a; // board squares 1..225; a[0] is never used
+    std::array<Cell, tiles::kRackSlots> bb; // rack ("Bänkchen")
+    std::array<Cell, tiles::kTileCount + 1> s; // bag ("Säckchen"); s[n] is the home of tile n
+    std::array<Cell, tiles::kTileCount + 1> o; // original tiles; o[0] holds the pointer icon
+
+    std::array<int, board::kSquareCount + 1> letterFactor{};
+    std::array<int, board::kSquareCount + 1> wordFactor{};
 
     ListBox gelegt{ListBox::Order::Sorted};
     std::array<ListBox, 8> protokoll;
@@ -61,7 +69,9 @@ struct Murmex
     bool checkWords = true; // the menu item "Wörter prüfen"
 
     // The option values live only here, in the option buttons of the options window.
-    OptionButtons Option1{{2, 2, 2, 2, 2, 2}, {1, 3, 4, 6, 8, 10}};
+    OptionButtons Option1{{2, 2, 2, 2, 2, 2},
+        {option::kAllWords, option::kAskBeforeFixingSituation, option::kPlayWithOthers,
+            option::kClearListsOnFixing, option::kAskBeforeSaving, option::kHiddenNo}};
 
     // The panels "speichern" and "laden".
     std::array<FilePanel, 2> laden_speichern;

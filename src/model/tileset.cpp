@@ -83,4 +83,9 @@ int blankLetterIndex(QChar letter)
     return int(blankAlphabet().indexOf(letter)) + 1;
 }
 
+bool isForeignBlankLetter(QChar letter)
+{
+    return letter.isLower() && blankLetterIndex(letter) == 0;
+}
+
 } // namespace tiles

@@ -7,6 +7,8 @@
 namespace tiles {
 
 inline constexpr int kTileCount = 102;
+// The rack ("Bänkchen") has a slot more than the seven tiles a player holds.
+inline constexpr int kRackSlots = 8;
 
 // "_" for a blank.
 QChar letterOf(int tileNumber);
@@ -17,5 +19,8 @@ int valueOf(int tileNumber);
 QString blankAlphabet();
 // 1..30, or 0 when the character is not in the blank alphabet.
 int blankLetterIndex(QChar letter);
+// A lower-case character that no blank can stand for, such as "é": a tile with it could not
+// be painted.
+bool isForeignBlankLetter(QChar letter);
 
 } // namespace tiles

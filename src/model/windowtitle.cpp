@@ -1,10 +1,12 @@
 #include "model/windowtitle.h"
 
+#include "model/version.h"
+
 namespace title {
 
 QString base()
 {
-    return QStringLiteral("Murmex-Calculator  V 2.5.2").leftJustified(kBaseLength, u' ');
+    return QString(u"Murmex-Calculator  V " + version::kNumber).leftJustified(kBaseLength, u' ');
 }
 
 QString withGame(const QString& currentTitle, const QString& gameName)

@@ -7,5 +7,4 @@ class Clipboard
 public:
     virtual ~Clipboard() = default;
     virtual void setText(const QString& text) = 0;
-    virtual QString text() const = 0;
 };

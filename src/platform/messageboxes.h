@@ -1,15 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+// The titles of the program's messages; each message keeps the spelling it always had.
+inline constexpr QStringView kAchtung = u"A c h t u n g !!!";
+inline constexpr QStringView kAchtungCapitals = u"A C H T U N G !!!";
 
 // Modal message boxes: each call returns once the player has answered.
 class MessageBoxes
 {
 public:
     enum class Icon { None, Question, Critical, Information };
+    enum class Answer { Yes, No, Cancel };
 
     virtual ~MessageBoxes() = default;
-    // True for Yes.
+    // True for Yes; Escape and the close box count as No.
     virtual bool askYesNo(const QString& title, const QString& text, Icon icon) = 0;
+    // Yes and No as above, but Escape and the close box give Cancel: for questions whose No
+    // throws something away.
+    virtual Answer askYesNoOrCancel(const QString& title, const QString& text, Icon icon) = 0;
     virtual void inform(const QString& title, const QString& text, Icon icon) = 0;
 };

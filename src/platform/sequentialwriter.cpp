@@ -1,7 +1,5 @@
 #include "platform/sequentialwriter.h"
 
-#include "platform/ansitext.h"
-
 #include <QSaveFile>
 
 void SequentialWriter::writeText(const QString& value)
@@ -24,12 +22,14 @@ QByteArray SequentialWriter::bytes() const
     return ansi::encode(m_text);
 }
 
-bool SequentialWriter::saveTo(const QString& path) const
+bool SequentialWriter::saveTo(const QString& path, const ansi::CodePage& codePage) const
 {
+    if (!codePage.isUsable())
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray content = bytes();
+    const QByteArray content = codePage.encode(m_text);
     if (file.write(content) != content.size()) {
         file.cancelWriting();
         return false;

@@ -4,7 +4,7 @@
 
 void Command8_Click(Platform& platform)
 {
-    if (!platform.messages.askYesNo(QStringLiteral("A C H T U N G !!!"),
+    if (!platform.messages.askYesNo(kAchtungCapitals.toString(),
             QStringLiteral("Wollen Sie wirklich das Brett ausdrucken?"),
             MessageBoxes::Icon::Question))
         return;

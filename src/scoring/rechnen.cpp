@@ -11,7 +11,6 @@ namespace {
 
 enum class Kind { None, Single, Horizontal, Vertical };
 
-constexpr int kTilesLeftOnFirstMove = tiles::kTileCount - 7;
 constexpr int kBonusTiles = 7;
 constexpr int kBonus = 50;
 
@@ -67,13 +66,13 @@ int wordScore(const ListBox& word)
     return sum * factor;
 }
 
-int tilesInBag(const Murmex& m)
+// The first move needs no contact: there is nothing yet to touch.
+bool isFirstMove(const Murmex& m)
 {
-    int count = 0;
-    for (int n = 1; n <= tiles::kTileCount; ++n)
-        if (state::holdsTile(m.s[n].state))
-            ++count;
-    return count;
+    for (int q = 1; q <= board::kSquareCount; ++q)
+        if (m.a[q].showsPicture() && state::isFixed(m.a[q].state))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -82,8 +81,7 @@ void rechnen(Murmex& m)
 {
     if (m.spielsituationShown)
         return;
-    for (ListBox& word : m.protokoll)
-        word.clear();
+    m.clearWordLists();
     m.wordFound = false;
     m.punkte.setText(QStringLiteral("0"));
 
@@ -121,14 +119,18 @@ void rechnen(Murmex& m)
     if (!isUnbroken(m, kind))
         return;
 
-    if (tilesInBag(m) == kTilesLeftOnFirstMove)
+    if (isFirstMove(m))
         m.wordFound = true;
     if (!m.wordFound || !m.a[board::kCentre].showsPicture())
         return;
     int points = 0;
-    for (const ListBox& word : m.protokoll)
+    bool formsWord = false;
+    for (const ListBox& word : m.protokoll) {
         points += wordScore(word);
-    if (laid == kBonusTiles)
+        formsWord = formsWord || word.count() >= 2;
+    }
+    // The bonus rewards a word of seven tiles, not seven tiles anywhere.
+    if (laid == kBonusTiles && formsWord)
         points += kBonus;
     m.punkte.setText(QString::number(points));
 }

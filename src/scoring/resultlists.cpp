@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int kShortListLength = 10;
-constexpr int kMaximumTenOption = 0;
 
 // Empty while the list holds fewer results than asked for.
 QString sumOfBest(const ListBox& list, int results)
@@ -32,7 +31,7 @@ void liste_aktualisieren(Murmex& m)
     shown.clear();
     for (int i = m.Ergebnisliste.count() - 1; i >= 0; --i)
         shown.addItem(m.Ergebnisliste.line(i));
-    if (m.Option1.isSelected(kMaximumTenOption))
+    if (m.Option1.isSelected(option::kMaximumTen))
         while (shown.count() > kShortListLength)
             shown.removeItem(shown.count() - 1);
     // From the back, so that each insertion moves the earlier separators down.
@@ -53,11 +52,8 @@ void listen_löschen(Murmex& m)
 {
     m.punkte.setText(QStringLiteral("0"));
     m.gelegt.clear();
-    for (ListBox& word : m.protokoll)
-        word.clear();
+    m.clearWordLists();
     m.Ergebnisliste.clear();
     m.ergebnis_sortiert.clear();
-    m.Top_5.setText({});
-    m.Top_10.setText({});
-    m.Top_20.setText({});
+    m.clearTops();
 }

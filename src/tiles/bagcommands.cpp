@@ -3,6 +3,7 @@
 #include "model/murmex.h"
 #include "model/tileset.h"
 #include "platform/platform.h"
+#include "scoring/rechnen.h"
 #include "tiles/cellmoves.h"
 #include "tiles/tilesinplay.h"
 #include "tiles/turncommands.h"
@@ -13,15 +14,13 @@
 
 namespace {
 
-constexpr int kFixAtOnce = 2;
-
 bool fixOnHiding(const Murmex& m, Platform& platform)
 {
-    if (m.Option1.isSelected(kFixAtOnce))
+    if (m.Option1.isSelected(option::kFixSituationAtOnce))
         return true;
     if (movableTilesOnBoard(m) == 0)
         return false;
-    return platform.messages.askYesNo(QStringLiteral("A c h t u n g !!!"),
+    return platform.messages.askYesNo(kAchtung.toString(),
         QStringLiteral("Sollen die gelegten Buchstaben jetzt fixiert werden?"),
         MessageBoxes::Icon::Question);
 }
@@ -49,6 +48,8 @@ void Command2_Click(Murmex& m, Platform& platform)
     }
     m.bagHidden = true;
     m.spielsituationShown = false;
+    // Moves made while the bag was shown were not scored; the points are shown again now.
+    rechnen(m);
 }
 
 void Command9_Click(Murmex& m, Platform& platform)
@@ -56,11 +57,11 @@ void Command9_Click(Murmex& m, Platform& platform)
     platform.random.seedFromClock();
     while (tilesInPlay(m) < kTilesPerPlayer) {
         const QList<int> cells = bagCellsWithTiles(m);
-        const int slot = firstFreeSlot(m);
-        if (cells.isEmpty() || slot < 0)
+        const std::optional<int> slot = firstFreeSlot(m);
+        if (cells.isEmpty() || !slot)
             return;
         const int r = int(cells.size() * platform.random.uniform() + 1);
-        bagToRack(m, cells[std::clamp(r, 1, int(cells.size())) - 1], slot);
+        bagToRack(m, cells[std::clamp(r, 1, int(cells.size())) - 1], *slot);
         m.boardSaved = false;
     }
 }

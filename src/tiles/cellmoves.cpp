@@ -7,12 +7,12 @@
 
 #include <utility>
 
-int firstFreeSlot(const Murmex& m)
+std::optional<int> firstFreeSlot(const Murmex& m)
 {
     for (int i = 0; i < int(m.bb.size()); ++i)
         if (!state::holdsTile(m.bb[i].state))
             return i;
-    return -1;
+    return std::nullopt;
 }
 
 void squareToRack(Murmex& m, int q, int slot)

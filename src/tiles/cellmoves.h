@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
+
 struct Cell;
 struct Murmex;
 
 // The edits of state strings and pictures that several commands share.
 
-// The leftmost rack slot whose state string holds no tile, or -1.
-int firstFreeSlot(const Murmex& m);
+// The leftmost rack slot whose state string holds no tile, if any.
+std::optional<int> firstFreeSlot(const Murmex& m);
 
 // A tile from board square q to rack slot i: letter, value and tile number go along, a blank
 // loses its letter and shows its own picture again; the square keeps its number and

@@ -11,12 +11,13 @@
 
 void a_DblClick(Murmex& m, int q)
 {
-    const int slot = carriesMovableTile(m.a[q].state) ? firstFreeSlot(m) : -1;
+    const std::optional<int> slot
+        = carriesMovableTile(m.a[q].state) ? firstFreeSlot(m) : std::nullopt;
     // Only a tile that leaves its square is taken out of the move; one that stays for want of
     // a free slot stays booked and scored.
-    if (slot >= 0) {
+    if (slot) {
         m.gelegt.addItem(placed::takenUp(m.a[q].state));
-        squareToRack(m, q, slot);
+        squareToRack(m, q, *slot);
         m.boardSaved = false;
     }
     protokoll_reinigen(m);
@@ -39,10 +40,10 @@ void s_DblClick(Murmex& m, int cell)
 {
     if (tilesInPlay(m) >= kTilesPerPlayer && m.focusArea == u"Säckchen")
         return;
-    const int slot = firstFreeSlot(m);
-    if (slot < 0)
+    const std::optional<int> slot = firstFreeSlot(m);
+    if (!slot)
         return;
     if (m.s[cell].showsPicture())
         m.boardSaved = false;
-    bagToRack(m, cell, slot);
+    bagToRack(m, cell, *slot);
 }

@@ -105,6 +105,8 @@ void s_GotFocus(Murmex& m)
 
 void a_DragDrop(Murmex& m, Platform& platform, int q, CellRef source)
 {
+    if (!cellAt(m, source).showsPicture())
+        return;
     m.boardSaved = false;
     m.wordFound = false;
     m.dropSquare = q;
@@ -140,7 +142,8 @@ void a_DragDrop(Murmex& m, Platform& platform, int q, CellRef source)
 void bb_DragDrop(Murmex& m, Platform& platform, int slot, CellRef source)
 {
     // Only tiles from the bag are held back: fewer than seven may be in play.
-    if (tilesInPlay(m) >= kTilesPerPlayer && m.focusArea == u"Säckchen")
+    if (!cellAt(m, source).showsPicture()
+        || (tilesInPlay(m) >= kTilesPerPlayer && m.focusArea == u"Säckchen"))
         return;
     Cell& rack = m.bb[slot];
     Cell& from = cellAt(m, source);
@@ -164,8 +167,10 @@ void bb_DragDrop(Murmex& m, Platform& platform, int slot, CellRef source)
 
 void s_DragDrop(Murmex& m, Platform& platform, CellRef source)
 {
-    m.dragSourceSquare = 0;
     Cell& from = cellAt(m, source);
+    if (!from.showsPicture())
+        return;
+    m.dragSourceSquare = 0;
     const int tile = state::tileNumber(from.state);
     // A damaged game file may carry any tile number; such a tile has no home in the bag.
     if (tile < 1 || tile > tiles::kTileCount || m.s[tile].showsPicture()) {

@@ -6,7 +6,7 @@ struct Murmex;
 struct Platform;
 
 // Dragging tiles between bag, rack and board. A press may begin a drag; the drop handlers
-// are told the cell the tile came from.
+// are told the cell the tile came from, and change nothing when it holds no tile.
 
 // A press on a movable board tile takes it up at once: booked with "-" in gelegt and
 // rescored while it is still shown. True when the tile may be dragged.

@@ -4,29 +4,28 @@
 #include "model/murmex.h"
 #include "model/statestring.h"
 #include "platform/platform.h"
+#include "scoring/rechnen.h"
 #include "scoring/resultlists.h"
 #include "tiles/cellmoves.h"
 #include "tiles/tilesinplay.h"
-
-namespace {
-
-constexpr int kClearListsOnFixing = 6;
-
-} // namespace
 
 void Command1_Click(Murmex& m)
 {
     for (int q = 1; q <= board::kSquareCount; ++q) {
         if (!carriesMovableTile(m.a[q].state))
             continue;
-        const int slot = firstFreeSlot(m);
-        if (slot >= 0)
-            squareToRack(m, q, slot);
+        const std::optional<int> slot = firstFreeSlot(m);
+        if (!slot)
+            continue;
+        const int booking = int(m.gelegt.lines().indexOf(u'+' + m.a[q].state));
+        if (booking >= 0)
+            m.gelegt.removeItem(booking);
+        squareToRack(m, q, *slot);
     }
-    for (ListBox& word : m.protokoll)
-        word.clear();
+    m.clearWordLists();
     m.punkte.setText(QStringLiteral("0"));
-    m.gelegt.clear();
+    // A tile that found no free slot stays on the board, booked and scored.
+    rechnen(m);
     m.boardSaved = false;
 }
 
@@ -38,8 +37,10 @@ void Command3_Click(Murmex& m)
             square.state = state::fixed(square.state);
     }
     m.gelegt.clear();
-    if (m.Option1.isSelected(kClearListsOnFixing))
+    if (m.Option1.isSelected(option::kClearListsOnFixing))
         listen_löschen(m);
+    // No move is left on the board, so the points of the last one are gone too.
+    rechnen(m);
     m.boardSaved = false;
 }
 
@@ -53,11 +54,15 @@ void a_Click(Murmex& m, Platform& platform, int q)
     if (!m.releaseChecked)
         return;
     Cell& square = m.a[q];
-    const bool yes = platform.messages.askYesNo(QStringLiteral("A c h t u n g !!!"),
+    const bool yes = platform.messages.askYesNo(kAchtung.toString(),
         u"Sollen der Buchstabe " + state::letter(square.state) + u" wieder gelöst werden?",
         MessageBoxes::Icon::Question);
+    // Only a fixed tile joins the move; an empty square or a movable tile has nothing to book.
+    const bool fixedTile = square.showsPicture() && state::isFixed(square.state);
     if (yes) {
         square.state = state::released(square.state, m.letterFactor[q], m.wordFactor[q]);
+        if (fixedTile)
+            m.gelegt.addItem(u'+' + square.state);
         m.spielsituationShown = true;
         m.bagHidden = false;
         m.situationAllowed = true;

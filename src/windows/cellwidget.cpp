@@ -63,6 +63,7 @@ void CellWidget::mousePressEvent(QMouseEvent* event)
 void CellWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton)) {
+        cancelPress();
         updatePointer();
         return;
     }
@@ -106,6 +107,20 @@ void CellWidget::focusInEvent(QFocusEvent* event)
         m_handlers.focused();
 }
 
+// A menu or dialog that opens while the button is down takes the focus and the release.
+void CellWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    cancelPress();
+}
+
+void CellWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        cancelPress();
+}
+
 void CellWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     if (m_handlers.dropped && dragpayload::decode(event->mimeData()))
@@ -134,6 +149,17 @@ void CellWidget::startDrag()
     drag->setPixmap(tilepainter::pixmap(m_picture, devicePixelRatioF()));
     drag->setHotSpot({tilepainter::kPictureSize / 2, tilepainter::kPictureSize / 2});
     if (drag->exec(Qt::MoveAction) == Qt::IgnoreAction && m_handlers.droppedOutside)
+        m_handlers.droppedOutside();
+}
+
+// A press whose release never arrives counts as a release without movement: a tile taken up
+// from the board is laid back and booked again.
+void CellWidget::cancelPress()
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    if (m_dragAllowed && m_handlers.droppedOutside)
         m_handlers.droppedOutside();
 }
 

@@ -24,7 +24,8 @@ public:
         std::function<void(bool dragAllowed)> clicked;
         std::function<void()> doubleClicked;
         std::function<void(CellRef source)> dropped;
-        // A drag from this cell ended over nothing that takes tiles.
+        // A drag from this cell ended over nothing that takes tiles, or a press on it ended
+        // without a release that the cell saw.
         std::function<void()> droppedOutside;
         // The mouse is over the cell; true when its tile can be moved.
         std::function<bool()> hovered;
@@ -48,12 +49,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void startDrag();
+    void cancelPress();
     void updatePointer();
 
     Picture m_picture;

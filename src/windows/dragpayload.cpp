@@ -4,6 +4,7 @@
 #include "model/tileset.h"
 
 #include <QMimeData>
+#include <QUuid>
 
 namespace dragpayload {
 
@@ -26,12 +27,18 @@ constexpr AreaName kAreas[] = {
 
 } // namespace
 
+QString processToken()
+{
+    static const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return token;
+}
+
 QMimeData* encode(CellRef source)
 {
     QString text;
     for (const AreaName& area : kAreas)
         if (area.area == source.area)
-            text = area.name + u' ' + QString::number(source.index);
+            text = area.name + u' ' + QString::number(source.index) + u' ' + processToken();
     auto* data = new QMimeData;
     data->setData(kMimeType, text.toUtf8());
     return data;
@@ -42,7 +49,7 @@ std::optional<CellRef> decode(const QMimeData* data)
     if (!data || !data->hasFormat(kMimeType))
         return std::nullopt;
     const QStringList fields = QString::fromUtf8(data->data(kMimeType)).split(u' ');
-    if (fields.size() != 2)
+    if (fields.size() != 3 || fields[2] != processToken())
         return std::nullopt;
     bool isNumber = false;
     const int index = fields[1].toInt(&isNumber);

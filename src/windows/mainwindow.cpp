@@ -67,10 +67,16 @@ MainWindow::MainWindow(Murmex& murmex, Woerterbuch& woerterbuch, const QString& 
     connectTiles();
 
     Form_Load(m_murmex, programDirectory, fallbackLocation);
+    setUpRecovery();
     render();
 }
 
-MainWindow::~MainWindow() = default;
+// However the window goes, with the program or without, the game ended normally.
+MainWindow::~MainWindow()
+{
+    m_recoveryTimer.stop();
+    m_recovery.end(m_murmex);
+}
 
 void MainWindow::buildBoard(QWidget* parent)
 {
@@ -181,7 +187,7 @@ void MainWindow::buildRack(QWidget* parent)
     auto* frame = new FrameWidget(QStringLiteral("Bänkchen"), colours::kFrame, parent);
     frame->setObjectName(QStringLiteral("Frame1_1"));
     frame->setGeometry(twips::rect(105, 8295, 4035, 975));
-    for (int j = 0; j < 8; ++j) {
+    for (int j = 0; j < tiles::kRackSlots; ++j) {
         auto* slot = new CellWidget(frame);
         slot->setObjectName(u"bb" + QString::number(j));
         slot->move(twips::toPixels(120 + 480 * j), twips::toPixels(360));
@@ -242,7 +248,7 @@ void MainWindow::render()
     for (int n = 1; n <= board::kSquareCount; ++n)
         m_squares[n]->display(m.a[n].picture,
             colours::toQColor(premiums::colourFor(m.letterFactor[n], m.wordFactor[n])));
-    for (int j = 0; j < 8; ++j)
+    for (int j = 0; j < tiles::kRackSlots; ++j)
         m_rack[j]->display(m.bb[j].picture, colours::kFrame);
     for (int n = 1; n <= tiles::kTileCount; ++n)
         m_bag[n]->display(m.s[n].picture, colours::kFrame);
@@ -271,4 +277,5 @@ void MainWindow::render()
     renderWordCheck();
     for (FilePanelWidget* panel : m_panels)
         panel->render();
+    gameChanged();
 }

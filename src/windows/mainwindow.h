@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/recovery.h"
 #include "lexicon/lexicon.h"
+#include "model/boardgeometry.h"
+#include "model/tileset.h"
 #include "platform/clockseededrandom.h"
 #include "platform/platform.h"
 #include "platform/qt/qtclipboard.h"
@@ -13,6 +16,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QTimer>
 
 #include <array>
 #include <utility>
@@ -41,12 +45,17 @@ public:
         const QString& fallbackLocation);
     ~MainWindow() override;
 
+    // Shows the state; the window calls it after each event.
     void render();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Every event ends here, through render: the game may have changed.
+    void gameChanged();
+    // Start-up: the game a crash left behind, and the timer that keeps the game for later.
+    void setUpRecovery();
     void buildFilePanels();
     void buildBoard(QWidget* parent);
     void buildPointsFrame(QWidget* parent);
@@ -79,9 +88,9 @@ private:
     ClockSeededRandom m_random;
     Platform m_platform;
 
-    std::array<CellWidget*, 226> m_squares{};
-    std::array<CellWidget*, 8> m_rack{};
-    std::array<CellWidget*, 103> m_bag{};
+    std::array<CellWidget*, board::kSquareCount + 1> m_squares{};
+    std::array<CellWidget*, tiles::kRackSlots> m_rack{};
+    std::array<CellWidget*, tiles::kTileCount + 1> m_bag{};
     FrameWidget* m_bagFrame = nullptr;
     FrameWidget* m_pointsFrame = nullptr;
     QLabel* m_spielsituation = nullptr;
@@ -117,4 +126,6 @@ private:
     OptionenWindow* m_optionen = nullptr;
     std::array<FilePanelWidget*, 2> m_panels{};
     QString m_fallbackLocation;
+    Recovery m_recovery;
+    QTimer m_recoveryTimer;
 };

@@ -33,9 +33,28 @@ void MainWindow::showOptionen()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    Form_Unload(m_murmex, m_platform, m_fallbackLocation);
+    if (!Form_Unload(m_murmex, m_platform, m_fallbackLocation)) {
+        event->ignore();
+        render();
+        return;
+    }
     for (QWidget* child : findChildren<QWidget*>())
         if (child->isWindow())
             child->hide();
     event->accept();
+}
+
+void MainWindow::setUpRecovery()
+{
+    m_recovery.start(m_murmex, m_platform);
+    m_recoveryTimer.setSingleShot(true);
+    m_recoveryTimer.setInterval(Recovery::kDelayMs);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, [this] { m_recovery.save(m_murmex); });
+}
+
+// The changes of a second are gathered and written once, never on the way of the event.
+void MainWindow::gameChanged()
+{
+    if (!m_recoveryTimer.isActive())
+        m_recoveryTimer.start();
 }

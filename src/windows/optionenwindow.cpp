@@ -25,24 +25,25 @@ OptionenWindow::OptionenWindow(Murmex& murmex, Platform& platform, QWidget* pare
     const QString ja = QStringLiteral("ja");
     const QString nein = QStringLiteral("nein");
     addPair(1, twips::rect(120, 0, 6915, 555), {},
-        {1, QStringLiteral("Ich will alle Wörter in der Liste sehen"), 120},
-        {0, QStringLiteral("maximal 10 Wörter"), 4380});
+        {option::kAllWords, QStringLiteral("Ich will alle Wörter in der Liste sehen"), 120},
+        {option::kMaximumTen, QStringLiteral("maximal 10 Wörter"), 4380});
     addPair(0, twips::rect(120, 600, 6915, 855),
         QStringLiteral("nach dem Legen einer Spielsituation sollen die Buchstaben immer "
                        "gleich fixiert werden"),
-        {2, ja, 5040}, {3, nein, 5940});
+        {option::kFixSituationAtOnce, ja, 5040}, {option::kAskBeforeFixingSituation, nein, 5940});
     addPair(3, twips::rect(120, 1470, 6915, 555),
-        QStringLiteral("Soll die Liste beim Fixieren gelöscht werden?"), {6, ja, 5040},
-        {7, nein, 5940});
+        QStringLiteral("Soll die Liste beim Fixieren gelöscht werden?"),
+        {option::kClearListsOnFixing, ja, 5040}, {option::kKeepListsOnFixing, nein, 5940});
     addPair(2, twips::rect(120, 1995, 6915, 555),
         QStringLiteral("alleine spielen mit einem Zufallsgenerator            ja"),
-        {5, QStringLiteral(" ja"), 5040}, {4, nein, 5940});
+        {option::kPlayAlone, QStringLiteral(" ja"), 5040}, {option::kPlayWithOthers, nein, 5940});
     addPair(4, twips::rect(120, 2625, 6915, 870),
         u'"' + QStringLiteral("Spiel speichern") + u'"'
             + QStringLiteral(" ohne nachzufragen aktivieren?"),
-        {9, QStringLiteral(" ja"), 5040}, {8, nein, 5940});
-    addPair(5, twips::rect(120, 4440, 6915, 555), {}, {11, QStringLiteral("  ja"), 5040},
-        {10, nein, 5940});
+        {option::kSaveWithoutAsking, QStringLiteral(" ja"), 5040},
+        {option::kAskBeforeSaving, nein, 5940});
+    addPair(5, twips::rect(120, 4440, 6915, 555), {},
+        {option::kHiddenYes, QStringLiteral("  ja"), 5040}, {option::kHiddenNo, nein, 5940});
 
     auto* save = new QPushButton(QStringLiteral("speichern"), this);
     save->setObjectName(QStringLiteral("Command1"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/option.h"
+
 #include <QDialog>
 
 #include <array>
@@ -30,5 +32,5 @@ private:
         const Button& first, const Button& second);
 
     Murmex& m_murmex;
-    std::array<QRadioButton*, 12> m_buttons{};
+    std::array<QRadioButton*, option::kCount> m_buttons{};
 };

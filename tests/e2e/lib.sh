@@ -69,17 +69,49 @@ e2e_wait() { # message, command...
 
 px() { echo $((($1 + 7) / 15)); }
 
-# Starts the program and finds its main window; no window manager, so it sits at 0,0.
-e2e_start_program() {
-    QT_QPA_PLATFORM=xcb "$work/bin/murmex" >>"$work/murmex.log" 2>&1 &
+# Starts the program without waiting for its window: a question may come first.
+e2e_launch_program() { # path of the program's copy
+    QT_QPA_PLATFORM=xcb "$1" >>"$work/murmex.log" 2>&1 &
     app_pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Murmex-Calculator' | head -n1)
+}
+
+# A main window other than the one given, in $window.
+main_window_found() { # window to pass over
+    window=$(xdotool search --onlyvisible --name '^Murmex-Calculator' 2>/dev/null |
+        grep -vxF -e "${1:-none}" | head -n1)
+    [ -n "$window" ]
+}
+
+# Finds the main window of the program started last; no window manager, so it sits at 0,0
+# unless it was moved.
+e2e_find_window() { # window to pass over
+    e2e_wait "no main window" main_window_found "$1"
+    e2e_read_geometry
+}
+
+e2e_read_geometry() {
     local X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$window")"
     # The layout is given in twips of the central widget, which sits below the menu bar.
     central_x=$X
     central_y=$((Y + HEIGHT - $(px 10335)))
     cell=$(px 495)
+}
+
+# Starts the program and finds its main window.
+e2e_start_program() {
+    e2e_launch_program "$work/bin/murmex"
+    e2e_find_window none
+}
+
+# Answers the modal message box with a key (alt+j, alt+n) once it is up.
+answer() { # what, key
+    local box
+    box=$(timeout 5 xdotool search --sync --onlyvisible --name '^a c h t u n g' | head -n1) ||
+        e2e_fail "no message box for $1"
+    xdotool windowfocus --sync "$box" key "$2"
+    e2e_wait "the message box for $1 stays open" \
+        bash -c "! xdotool search --onlyvisible --name '^a c h t u n g' >/dev/null"
 }
 
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
@@ -127,9 +159,15 @@ double_click() { # cell kind, index
 
 # Presses on one cell, moves in steps as a hand would and releases over the other.
 drag() { # from kind, from index, to kind, to index
-    local from_x from_y to_x to_y step
+    local from_x from_y to_x to_y
     read -r from_x from_y < <(centre "$1" "$2")
     read -r to_x to_y < <(centre "$3" "$4")
+    drag_between "$from_x" "$from_y" "$to_x" "$to_y"
+}
+
+# The same between two points of the screen, which may lie in different windows.
+drag_between() { # from x, from y, to x, to y
+    local from_x=$1 from_y=$2 to_x=$3 to_y=$4 step
     xdotool mousemove "$from_x" "$from_y" mousedown 1
     for step in $(seq 1 10); do
         sleep 0.05
@@ -176,3 +214,16 @@ tile='srgb(255,222,99)'
 double_word='srgb(247,172,154)'
 frame='srgb(51,102,51)'
 white='srgb(255,255,255)'
+
+# "Säckchen zeigen", a double-click on an H in the bag, "Säckchen verbergen": an H on rack
+# slot 0.
+h_onto_rack() {
+    local h_tile=34 x y
+    read -r x y < <(middle 5880 8505 2010 390)
+    click "$x" "$y"
+    expect_colour "the H in the shown bag" "$tile" bag $h_tile
+    double_click bag $h_tile
+    expect_colour "rack slot 0 after the double-click" "$tile" slot 0
+    click "$x" "$y"
+    sleep 0.3
+}

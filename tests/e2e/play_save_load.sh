@@ -50,16 +50,6 @@ expect_line() { # file, line number, content
         e2e_fail "line $2 of ${1##*/} is '$(line_of "$1" "$2")', expected '$3'"
 }
 
-# Answers the modal message box with a key (alt+j, alt+n) once it is up.
-answer() { # what, key
-    local box
-    box=$(timeout 5 xdotool search --sync --onlyvisible --name '^a c h t u n g' | head -n1) ||
-        e2e_fail "no message box for $1"
-    xdotool windowfocus --sync "$box" key "$2"
-    e2e_wait "the message box for $1 stays open" \
-        bash -c "! xdotool search --onlyvisible --name '^a c h t u n g' >/dev/null"
-}
-
 # Waits for the save or load panel and types the name into its name field.
 type_name() {
     expect_pixel "the name field" "$white" $(middle $datei_field)

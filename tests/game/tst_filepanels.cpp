@@ -1,6 +1,7 @@
 #include "game/filepanels.h"
 #include "game/gamewriter.h"
 #include "game/loadcommand.h"
+#include "game/newgame.h"
 #include "game/savecommands.h"
 #include "game/startup.h"
 #include "model/murmex.h"
@@ -26,16 +27,20 @@ private Q_SLOTS:
     void overwriting_data();
     void overwriting();
     void failedWriteChangesNothing();
-    void quickSave_data();
     void quickSave();
+    void unnamedGameIsNamedInThePanel_data();
+    void unnamedGameIsNamedInThePanel();
     void failedQuickSaveIsReported();
     void fileClickAimsBothPanels_data();
     void fileClickAimsBothPanels();
     void driveChange_data();
     void driveChange();
     void onePanelAtATime();
+    void listsEveryFile();
 
 private:
+    // As if the game abc had been loaded from the data directory, which holds its old file.
+    void loadAbc();
     QString data(const QString& name) const { return m_game->m.dataDirectory + u'/' + name; }
     void makeFile(const QString& name, const QByteArray& bytes = "alt\r\n") const;
     QByteArray contentOf(const QString& name) const;
@@ -61,6 +66,18 @@ QByteArray TestFilePanels::contentOf(const QString& name) const
 {
     QFile file(data(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestFilePanels::loadAbc()
+{
+    Murmex& m = m_game->m;
+    makeFile(u"abc.txt"_s);
+    const bool saved = m.boardSaved;
+    m.boardSaved = true;
+    l_Command_Click(m, m_game->fake.platform());
+    File_Click(m, kLoadPanel, u"abc.txt"_s);
+    load().shown = false;
+    m.boardSaved = saved;
 }
 
 // The label starts in the load panel's directory, still the process's own, and follows the
@@ -141,46 +158,62 @@ void TestFilePanels::failedWriteChangesNothing()
     QCOMPARE(currentGameName(m), QString());
 }
 
-void TestFilePanels::quickSave_data()
-{
-    QTest::addColumn<QString>("loadedGame");
-    QTest::addColumn<QString>("file");
-    QTest::newRow("no game name yet") << QString() << u"(aktuell).txt"_s;
-    QTest::newRow("after loading abc") << u"abc"_s << u"abc.txt"_s;
-}
-
 // No panel and no question, even over an existing file; the title stays.
 void TestFilePanels::quickSave()
 {
-    QFETCH(QString, loadedGame);
-    QFETCH(QString, file);
     Murmex& m = m_game->m;
-    makeFile(file);
-    if (!loadedGame.isEmpty()) {
-        m.boardSaved = true;
-        l_Command_Click(m, m_game->fake.platform());
-        File_Click(m, kLoadPanel, file);
-        load().shown = false;
-        m.boardSaved = false;
-    }
+    loadAbc();
     Command12_Click(m, m_game->fake.platform());
     QVERIFY(m_game->fake.questions().isEmpty());
     QVERIFY(m_game->fake.messages().isEmpty());
-    QCOMPARE(contentOf(file), gameFile(m));
+    QCOMPARE(contentOf(u"abc.txt"_s), gameFile(m));
     QVERIFY(!save().shown);
     QVERIFY(m.boardSaved);
-    QCOMPARE(currentGameName(m), file.chopped(4));
+    QCOMPARE(currentGameName(m), u"abc"_s);
     QCOMPARE(m.title, title::base());
+}
+
+void TestFilePanels::unnamedGameIsNamedInThePanel_data()
+{
+    QTest::addColumn<bool>("newGameAfterAbc");
+    QTest::newRow("never named") << false;
+    QTest::newRow("Neues Spiel after loading abc") << true;
+}
+
+// A game without a name is never written to a file the player did not choose: the quick save
+// opens the save panel, and a new game does not inherit the last game's name.
+void TestFilePanels::unnamedGameIsNamedInThePanel()
+{
+    QFETCH(bool, newGameAfterAbc);
+    Murmex& m = m_game->m;
+    if (newGameAfterAbc) {
+        loadAbc();
+        m.boardSaved = true;
+        neu_Click(m, m_game->fake.platform());
+        fixture::lay(m, 113, u'H');
+        m.boardSaved = false;
+    }
+    QCOMPARE(currentGameName(m), QString());
+    Command12_Click(m, m_game->fake.platform());
+    QVERIFY(save().shown);
+    QCOMPARE(save().Datei.text(), QString());
+    QVERIFY(!m.boardSaved);
+    QCOMPARE(QDir(m.dataDirectory).entryList({u"*.txt"_s}, QDir::Files),
+        newGameAfterAbc ? QStringList{u"abc.txt"_s} : QStringList());
+    if (newGameAfterAbc)
+        QCOMPARE(contentOf(u"abc.txt"_s), QByteArray("alt\r\n"));
 }
 
 // Where the file should go stands a directory.
 void TestFilePanels::failedQuickSaveIsReported()
 {
     Murmex& m = m_game->m;
-    QVERIFY(QDir(m.dataDirectory).mkdir(u"(aktuell).txt"_s));
+    loadAbc();
+    QVERIFY(QFile::remove(data(u"abc.txt"_s)));
+    QVERIFY(QDir(m.dataDirectory).mkdir(u"abc.txt"_s));
     Command12_Click(m, m_game->fake.platform());
     QCOMPARE(m_game->fake.messages().size(), 1);
-    QVERIFY(m_game->fake.messages().first().text.contains(data(u"(aktuell).txt"_s)));
+    QVERIFY(m_game->fake.messages().first().text.contains(data(u"abc.txt"_s)));
     QVERIFY(!m.boardSaved);
 }
 
@@ -242,6 +275,17 @@ void TestFilePanels::onePanelAtATime()
     QVERIFY(!save().shown);
     QCOMPARE(save().file_komplett, target);
     QVERIFY(m.boardSaved);
+}
+
+// A game saved with an empty name is ".txt"; it must be found again like any other.
+void TestFilePanels::listsEveryFile()
+{
+    Murmex& m = m_game->m;
+    makeFile(u".txt"_s);
+    makeFile(u"abc.txt"_s);
+    goToDataDirectory(m, kLoadPanel);
+    QVERIFY(load().File.contains(u".txt"_s));
+    QVERIFY(load().File.contains(u"abc.txt"_s));
 }
 
 QTEST_GUILESS_MAIN(TestFilePanels)

@@ -307,6 +307,12 @@ void TestGameFile::damagedFileLeavesTheGameUntouched_data()
     QTest::newRow("no number on the rack") << false << -1 << rackSlot(0)
                                            << QByteArray("___ \xC4"
                                                          "06 M _ _ xyz\r");
+    // The fixture books two placed tiles; its first result follows their count.
+    QTest::newRow("blank letter no tile has in a result")
+        << false << -1 << resultCount(2) + 1 << QByteArray("\"  10 H\xE9US H8 - H11\"\r");
+    QTest::newRow("blank letter no tile has on the board") << false << -1 << square(113)
+                                                           << QByteArray("113 \xE9"
+                                                                         "00 M 1 2 101\r");
 }
 
 void TestGameFile::damagedFileLeavesTheGameUntouched()

@@ -27,6 +27,7 @@ enum class InPanel { Cancel, DeclineOverwrite, FailedWrite, Save };
 
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(InPanel)
+Q_DECLARE_METATYPE(MessageBoxes::Answer)
 
 class TestSaveQuestion : public QObject
 {
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void init();
     void firstAnswer_data();
     void firstAnswer();
+    void escapeCancelsTheCommand_data();
+    void escapeCancelsTheCommand();
     void askedAgainUntilReallySaved_data();
     void askedAgainUntilReallySaved();
     void closingTheWindow_data();
@@ -118,6 +121,27 @@ void TestSaveQuestion::firstAnswer()
     QVERIFY(QDir(m.dataDirectory).entryList({u"*.txt"_s}, QDir::Files).isEmpty());
 }
 
+void TestSaveQuestion::escapeCancelsTheCommand_data()
+{
+    QTest::addColumn<Command>("command");
+    addCommandRows("Escape");
+}
+
+// Escape or the close box on the save question: the game, the board and the panels stay.
+void TestSaveQuestion::escapeCancelsTheCommand()
+{
+    QFETCH(Command, command);
+    Murmex& m = m_game->m;
+    const QByteArray before = gameFile(m);
+    m_game->fake.answerNext(MessageBoxes::Answer::Cancel);
+    QVERIFY(!give(command));
+    QCOMPARE(m_game->fake.questions().size(), 1);
+    QCOMPARE(gameFile(m), before);
+    QVERIFY(!m.boardSaved);
+    QVERIFY(!m.laden_speichern[kSavePanel].shown);
+    QVERIFY(!m.laden_speichern[kLoadPanel].shown);
+}
+
 void TestSaveQuestion::askedAgainUntilReallySaved_data()
 {
     QTest::addColumn<Command>("command");
@@ -168,25 +192,31 @@ void TestSaveQuestion::askedAgainUntilReallySaved()
 
 void TestSaveQuestion::closingTheWindow_data()
 {
+    using Answer = MessageBoxes::Answer;
     QTest::addColumn<bool>("boardSaved");
-    QTest::addColumn<bool>("answer");
+    QTest::addColumn<Answer>("answer");
     QTest::addColumn<QString>("gameName");
     QTest::addColumn<bool>("targetBlocked");
+    QTest::addColumn<bool>("closes");
     QTest::addColumn<QString>("written"); // in the data directory, or "rescue"
-    QTest::newRow("saved board") << true << true << QString() << false << QString();
-    QTest::newRow("answered No") << false << false << QString() << false << QString();
-    QTest::newRow("Yes, no game name") << false << true << QString() << false << u"(aktuell).txt"_s;
-    QTest::newRow("Yes, after loading abc") << false << true << u"abc"_s << false << u"abc.txt"_s;
+    QTest::newRow("saved board") << true << Answer::Yes << QString() << false << true << QString();
+    QTest::newRow("answered No") << false << Answer::No << QString() << false << true << QString();
+    QTest::newRow("Escape") << false << Answer::Cancel << u"abc"_s << false << false << QString();
+    QTest::newRow("Yes, no game name")
+        << false << Answer::Yes << QString() << false << false << QString();
+    QTest::newRow("Yes, after loading abc")
+        << false << Answer::Yes << u"abc"_s << false << true << u"abc.txt"_s;
     QTest::newRow("Yes, file cannot be written")
-        << false << true << QString() << true << u"rescue"_s;
+        << false << Answer::Yes << u"abc"_s << true << true << u"rescue"_s;
 }
 
 void TestSaveQuestion::closingTheWindow()
 {
     QFETCH(bool, boardSaved);
-    QFETCH(bool, answer);
+    QFETCH(MessageBoxes::Answer, answer);
     QFETCH(QString, gameName);
     QFETCH(bool, targetBlocked);
+    QFETCH(bool, closes);
     QFETCH(QString, written);
     Murmex& m = m_game->m;
     if (!gameName.isEmpty()) {
@@ -195,22 +225,34 @@ void TestSaveQuestion::closingTheWindow()
         l_Command_Click(m, m_game->fake.platform());
         File_Click(m, kLoadPanel, gameName + u".txt");
         m.laden_speichern[kLoadPanel].shown = false;
-        QFile old(data(gameName + u".txt"));
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("alt\r\n");
+        if (targetBlocked) {
+            QVERIFY(QDir(m.dataDirectory).mkdir(gameName + u".txt"));
+        } else {
+            QFile old(data(gameName + u".txt"));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("alt\r\n");
+        }
     }
-    if (targetBlocked)
-        QVERIFY(QDir(m.dataDirectory).mkdir(u"(aktuell).txt"_s));
     m.boardSaved = boardSaved;
     QTemporaryDir fallback;
     m_game->fake.answerNext(answer);
-    Form_Unload(m, m_game->fake.platform(), fallback.path());
+    QCOMPARE(Form_Unload(m, m_game->fake.platform(), fallback.path()), closes);
 
     QCOMPARE(m_game->fake.questions().size(), boardSaved ? 0 : 1);
+    // A game without a name is named in the save panel, with the window still open.
+    QCOMPARE(m.laden_speichern[kSavePanel].shown, !closes && answer == MessageBoxes::Answer::Yes);
+    if (!closes)
+        QVERIFY(!m.boardSaved);
     const QString rescue = fallback.filePath(u"Spiele/(aktuell).txt"_s);
     const QString path = written == u"rescue" ? rescue : data(written);
     if (written.isEmpty()) {
-        QVERIFY(QDir(m.dataDirectory).entryList({u"*.txt"_s}, QDir::Files).isEmpty());
+        const QStringList files = QDir(m.dataDirectory).entryList({u"*.txt"_s}, QDir::Files);
+        QVERIFY(files.isEmpty() || files == QStringList{gameName + u".txt"});
+        if (!gameName.isEmpty()) {
+            QFile old(data(gameName + u".txt"));
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("alt\r\n"));
+        }
         QVERIFY(!QFile::exists(rescue));
         return;
     }

@@ -155,6 +155,7 @@ void TestLayWord::linesThatLayNothing_data()
     QTest::newRow("row letter off the board") << u" 10 HAUS Z8 - Z11"_s << 0;
     QTest::newRow("column off the board") << u" 10 HAUS H16 - H19"_s << 0;
     QTest::newRow("end before start") << u" 10 HAUS H8 - H2"_s << 0;
+    QTest::newRow("blank letter no tile has") << u" 10 HéUS H8 - H11"_s << 0;
 }
 
 // Such lines leave board, rack, gelegt and points as they were.

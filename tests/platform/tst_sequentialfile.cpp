@@ -20,6 +20,7 @@ private Q_SLOTS:
     void roundTrip();
     void numbers();
     void files();
+    void unusableCodePageWritesNothing();
 };
 
 namespace {
@@ -157,6 +158,23 @@ void TestSequentialFile::files()
     QCOMPARE(reader->readValue(), std::optional<QString>(u"Ä"_s));
 
     QVERIFY(!writer.saveTo(dir.filePath(u"missing/spiel.txt"_s)));
+}
+
+// A toolkit without the code page must not replace a game with an empty file.
+void TestSequentialFile::unusableCodePageWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"spiel.txt"_s);
+    SequentialWriter old;
+    old.writeText(u"alt"_s);
+    QVERIFY(old.saveTo(path));
+
+    SequentialWriter writer;
+    writer.writeText(u"neu"_s);
+    QVERIFY(!writer.saveTo(path, ansi::CodePage("no-such-code-page")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("alt\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSequentialFile)

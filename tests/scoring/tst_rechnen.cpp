@@ -23,7 +23,7 @@ private Q_SLOTS:
 
 namespace {
 
-// The first-move rule looks at the number of tiles left in the bag.
+// The bag's count must not matter: the first-move rule looks at the fixed tiles.
 void leaveInBag(Murmex& m, int count)
 {
     int inBag = 0;
@@ -58,10 +58,14 @@ void TestRechnen::moves_data()
 
     QTest::newRow("first move doubled by the centre")
         << u""_s << u"113A 114B"_s << 95 << u"8"_s << u"113 114"_s;
-    QTest::newRow("94 in the bag touches nothing")
-        << u""_s << u"113A 114B"_s << 94 << u"0"_s << u"113 114"_s;
-    QTest::newRow("96 in the bag touches nothing")
-        << u""_s << u"113A 114B"_s << 96 << u"0"_s << u"113 114"_s;
+    QTest::newRow("first move with 94 in the bag")
+        << u""_s << u"113A 114B"_s << 94 << u"8"_s << u"113 114"_s;
+    QTest::newRow("first move with 96 in the bag")
+        << u""_s << u"113A 114B"_s << 96 << u"8"_s << u"113 114"_s;
+    QTest::newRow("later move touching nothing, 95 in the bag")
+        << u"113A 114B"_s << u"65A 80B"_s << 95 << u"0"_s << u"65 80"_s;
+    QTest::newRow("seven tiles in no line score no bonus")
+        << u""_s << u"97A 113B 114C 115D 116E 117F 118G"_s << 95 << u"0"_s << u""_s;
     QTest::newRow("centre not covered") << u""_s << u"110A 111B"_s << 95 << u"0"_s << u"110 111"_s;
     QTest::newRow("single tile touching nothing") << u""_s << u"113A"_s << 95 << u"0"_s << u"113"_s;
     QTest::newRow("seven tiles: 70 and the bonus")

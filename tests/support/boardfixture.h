@@ -6,6 +6,7 @@
 #include "model/statestring.h"
 #include "model/tileset.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 // Positions for the tests, built the way play would leave them.
@@ -103,6 +104,17 @@ inline void place(Murmex& m, const QString& tiles, int (*put)(Murmex&, int, QCha
 {
     for (const QString& tile : tiles.split(u' ', Qt::SkipEmptyParts))
         put(m, tile.chopped(1).toInt(), tile.back());
+}
+
+// What gelegt must hold: every movable tile on the board, and nothing else, booked once with
+// "+".
+inline QStringList bookingOfTheBoard(const Murmex& m)
+{
+    ListBox booked(ListBox::Order::Sorted);
+    for (int q = 1; q < int(m.a.size()); ++q)
+        if (m.a[q].showsPicture() && state::isMovable(m.a[q].state))
+            booked.addItem(u'+' + m.a[q].state);
+    return booked.lines();
 }
 
 } // namespace fixture

@@ -31,9 +31,13 @@ public:
     Platform& platform() { return m_platform; }
 
     int beeps() const { return m_sound.count; }
-    void resetBeeps() { m_sound.count = 0; }
 
-    void answerNext(bool yes) { m_messages.answers.push_back(yes); }
+    void answerNext(bool yes)
+    {
+        answerNext(yes ? MessageBoxes::Answer::Yes : MessageBoxes::Answer::No);
+    }
+    // Cancel stands for Escape or the close box; a plain Yes/No question takes it as No.
+    void answerNext(MessageBoxes::Answer answer) { m_messages.answers.push_back(answer); }
     const QList<Question>& questions() const { return m_messages.questions; }
     const QList<Question>& messages() const { return m_messages.informed; }
 
@@ -64,18 +68,22 @@ private:
     {
         bool askYesNo(const QString& title, const QString& text, Icon icon) override
         {
+            return askYesNoOrCancel(title, text, icon) == Answer::Yes;
+        }
+        Answer askYesNoOrCancel(const QString& title, const QString& text, Icon icon) override
+        {
             questions.append({title, text, icon});
             if (answers.empty())
-                return false;
-            const bool yes = answers.front();
+                return Answer::No;
+            const Answer answer = answers.front();
             answers.pop_front();
-            return yes;
+            return answer;
         }
         void inform(const QString& title, const QString& text, Icon icon) override
         {
             informed.append({title, text, icon});
         }
-        std::deque<bool> answers;
+        std::deque<Answer> answers;
         QList<Question> questions;
         QList<Question> informed;
     };
@@ -102,7 +110,6 @@ private:
             content = text;
             ++writes;
         }
-        QString text() const override { return content; }
         QString content;
         int writes = 0;
     };

@@ -1,3 +1,4 @@
+#include "game/gamewriter.h"
 #include "model/boardgeometry.h"
 #include "model/murmex.h"
 #include "scoring/rechnen.h"
@@ -18,6 +19,8 @@ class TestDragging : public QObject
 private Q_SLOTS:
     void moveTable_data();
     void moveTable();
+    void dropFromAnEmptyCellChangesNothing_data();
+    void dropFromAnEmptyCellChangesNothing();
     void sevenTileLimit_data();
     void sevenTileLimit();
     void takenUpTileThatStaysIsBookedBack_data();
@@ -45,16 +48,6 @@ void press(Murmex& m, CellRef cell)
 {
     cellFocused(m, cell);
     cellPressed(m, cell);
-}
-
-// Every movable tile on the board, and nothing else, is booked once with "+".
-QStringList bookingOfTheBoard(const Murmex& m)
-{
-    ListBox booked(ListBox::Order::Sorted);
-    for (int q = 1; q <= board::kSquareCount; ++q)
-        if (m.a[q].showsPicture() && state::isMovable(m.a[q].state))
-            booked.addItem(u'+' + m.a[q].state);
-    return booked.lines();
 }
 
 QString emptyFormOf(const Murmex& m, CellRef cell)
@@ -157,12 +150,49 @@ void TestDragging::moveTable()
     QCOMPARE(arrival.showsPicture() && state::tileNumber(arrival.state) == tile,
         moved || &arrival == &cellAt(m, source));
     QCOMPARE(cellAt(m, source).state, moved ? emptyFormOf(m, source) : sourceBefore);
-    QCOMPARE(m.gelegt.lines(), bookingOfTheBoard(m));
+    QCOMPARE(m.gelegt.lines(), fixture::bookingOfTheBoard(m));
     if (!m.spielsituationShown) {
         const QString shown = m.punkte.text();
         rechnen(m);
         QCOMPARE(shown, m.punkte.text());
     }
+}
+
+void TestDragging::dropFromAnEmptyCellChangesNothing_data()
+{
+    QTest::addColumn<CellRef>("source");
+    QTest::addColumn<CellRef>("target");
+    const CellRef emptySquare = CellRef::board(130);
+    const CellRef emptySlot = CellRef::rack(5);
+    const CellRef emptyBagCell = CellRef::bag(kBagTile.index);
+    QTest::newRow("empty square to square") << emptySquare << CellRef::board(131);
+    QTest::newRow("empty slot to square") << emptySlot << CellRef::board(131);
+    QTest::newRow("empty bag cell to square") << emptyBagCell << CellRef::board(131);
+    QTest::newRow("empty square to slot") << emptySquare << CellRef::rack(6);
+    QTest::newRow("empty bag cell to slot") << emptyBagCell << CellRef::rack(6);
+    QTest::newRow("empty slot to bag") << emptySlot << CellRef::bag(1);
+}
+
+// A drag names a cell that holds no tile, as a drag from another running copy of the program
+// would: no phantom tile appears and nothing else changes.
+void TestDragging::dropFromAnEmptyCellChangesNothing()
+{
+    QFETCH(CellRef, source);
+    QFETCH(CellRef, target);
+    Murmex m;
+    FakePlatform fake;
+    fixture::startEmptyGame(m);
+    fixture::lay(m, 113, u'A');
+    fixture::putOnRack(m, 0, u'R');
+    m.s[kBagTile.index] = {state::kEmptyCell.toString(), Picture()};
+    setMode(m, Mode::Situation);
+    m.boardSaved = true;
+    const QByteArray before = gameFile(m);
+
+    cellDropped(m, fake.platform(), target, source);
+
+    QCOMPARE(gameFile(m), before);
+    QVERIFY(m.boardSaved);
 }
 
 void TestDragging::sevenTileLimit_data()

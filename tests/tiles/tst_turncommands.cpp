@@ -59,8 +59,10 @@ void TestTurnCommands::tidyUpWithAFullRack()
         fixture::putOnRack(m, slot, u'E');
     fixture::lay(m, 113, u'A');
     Command1_Click(m);
+    // The tile that finds no slot stays where it is, still part of the move.
     QVERIFY(m.a[113].showsPicture());
-    QVERIFY(m.gelegt.isEmpty());
+    QCOMPARE(m.gelegt.lines(), fixture::bookingOfTheBoard(m));
+    QCOMPARE(m.gelegt.count(), 1);
     QCOMPARE(m.punkte.text(), u"0"_s);
 }
 
@@ -140,7 +142,9 @@ void TestTurnCommands::releasingAFixedTile()
     QCOMPARE(m.situationAllowed, released);
     QCOMPARE(m.spielsituationShown, released);
     QVERIFY(!m.releaseChecked);
-    QVERIFY(m.gelegt.isEmpty());
+    // A released tile belongs to the move being built.
+    QCOMPARE(m.gelegt.lines(), fixture::bookingOfTheBoard(m));
+    QCOMPARE(m.gelegt.count(), released ? 1 : 0);
     QCOMPARE(a_MouseDown(m, 113), released);
 }
 

@@ -7,6 +7,7 @@
 #include "windows/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -24,6 +25,8 @@ class TestCellDrop : public QObject
 private Q_SLOTS:
     void dropOnASquareLaysAndScores();
     void foreignDataIsNotTaken();
+    void lostReleaseBooksTheTileBack_data();
+    void lostReleaseBooksTheTileBack();
     void commandsReachTheirHandlers();
 
 private:
@@ -64,6 +67,60 @@ void TestCellDrop::foreignDataIsNotTaken()
     QVERIFY(!deliverDrop(window.findChild<CellWidget*>(u"a113"_s), &text));
     QVERIFY(!m.a[113].showsPicture());
     QVERIFY(m.bb[0].showsPicture());
+}
+
+void TestCellDrop::lostReleaseBooksTheTileBack_data()
+{
+    QTest::addColumn<int>("ending");
+    QTest::newRow("a menu opens") << int(QEvent::FocusOut);
+    QTest::newRow("the window is deactivated") << int(QEvent::ActivationChange);
+    QTest::newRow("the mouse moves without the button") << int(QEvent::MouseMove);
+}
+
+// A press takes the tile up; when its release goes elsewhere, the tile is booked again.
+void TestCellDrop::lostReleaseBooksTheTileBack()
+{
+    QFETCH(int, ending);
+    Murmex m;
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, m_program.path(), {});
+    fixture::lay(m, 113, u'H');
+    fixture::lay(m, 114, u'A');
+    window.render();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QStringList booked = m.gelegt.lines();
+    auto* square = window.findChild<CellWidget*>(u"a114"_s);
+    const QPoint centre = square->rect().center();
+    QTest::mousePress(square, Qt::LeftButton, {}, centre);
+    QCOMPARE(m.gelegt.count(), 1);
+    QWidget other;
+
+    switch (QEvent::Type(ending)) {
+    case QEvent::FocusOut: {
+        QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(square, &out);
+        break;
+    }
+    case QEvent::MouseMove: {
+        QMouseEvent move(QEvent::MouseMove, centre, square->mapToGlobal(centre), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(square, &move);
+        break;
+    }
+    default:
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!window.isActiveWindow());
+        break;
+    }
+
+    QCOMPARE(m.gelegt.lines(), booked);
+    QCOMPARE(window.findChild<QLineEdit*>(u"punkte"_s)->text(), u"6"_s);
+    // The release that follows at last, if it comes, changes nothing more.
+    QTest::mouseRelease(square, Qt::LeftButton, {}, centre);
+    QCOMPARE(m.gelegt.lines(), booked);
 }
 
 // The buttons and menu items of a turn, as the player finds them.

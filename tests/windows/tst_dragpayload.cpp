@@ -2,6 +2,7 @@
 
 #include <QMimeData>
 #include <QTest>
+#include <QUuid>
 
 #include <memory>
 
@@ -41,16 +42,24 @@ void TestDragPayload::refusesWhatIsNoCell_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QByteArray>("payload");
     const QString ours = dragpayload::kMimeType;
-    QTest::newRow("plain text") << u"text/plain"_s << QByteArray("a 113");
-    QTest::newRow("square 0") << ours << QByteArray("a 0");
-    QTest::newRow("square 226") << ours << QByteArray("a 226");
-    QTest::newRow("slot 8") << ours << QByteArray("bb 8");
-    QTest::newRow("bag cell 0") << ours << QByteArray("s 0");
-    QTest::newRow("original cell") << ours << QByteArray("o 5");
-    QTest::newRow("no index") << ours << QByteArray("a");
-    QTest::newRow("two indices") << ours << QByteArray("a 1 2");
-    QTest::newRow("not a number") << ours << QByteArray("bb x");
+    // This process's token follows each cell, so that every row is refused for its own reason.
+    const auto withToken = [](const char* cell) -> QByteArray {
+        return QByteArray(cell) + ' ' + dragpayload::processToken().toUtf8();
+    };
+    QTest::newRow("plain text") << u"text/plain"_s << withToken("a 113");
+    QTest::newRow("square 0") << ours << withToken("a 0");
+    QTest::newRow("square 226") << ours << withToken("a 226");
+    QTest::newRow("slot 8") << ours << withToken("bb 8");
+    QTest::newRow("bag cell 0") << ours << withToken("s 0");
+    QTest::newRow("original cell") << ours << withToken("o 5");
+    QTest::newRow("no index") << ours << withToken("a");
+    QTest::newRow("two indices") << ours << withToken("a 1 2");
+    QTest::newRow("not a number") << ours << withToken("bb x");
     QTest::newRow("empty") << ours << QByteArray();
+    QTest::newRow("no token") << ours << QByteArray("a 113");
+    QTest::newRow("another running copy")
+        << ours
+        << QByteArray("a 113 " + QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8());
 }
 
 void TestDragPayload::refusesWhatIsNoCell()

@@ -7,8 +7,3 @@ void QtClipboard::setText(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
 }
-
-QString QtClipboard::text() const
-{
-    return QGuiApplication::clipboard()->text();
-}

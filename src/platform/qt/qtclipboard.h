@@ -6,5 +6,4 @@ class QtClipboard : public Clipboard
 {
 public:
     void setText(const QString& text) override;
-    QString text() const override;
 };

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -28,10 +29,26 @@ QtMessageBoxes::QtMessageBoxes(QWidget* parent)
 
 bool QtMessageBoxes::askYesNo(const QString& title, const QString& text, Icon icon)
 {
+    return askYesNoOrCancel(title, text, icon) == Answer::Yes;
+}
+
+MessageBoxes::Answer QtMessageBoxes::askYesNoOrCancel(
+    const QString& title, const QString& text, Icon icon)
+{
     QMessageBox box(toQt(icon), title, text, QMessageBox::Yes | QMessageBox::No, m_parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
-    return box.exec() == QMessageBox::Yes;
+    box.setDefaultButton(QMessageBox::Yes);
+    // Escape and the close box press the escape button; a hidden Cancel keeps them off No.
+    box.addButton(QMessageBox::Cancel)->hide();
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
 }
 
 void QtMessageBoxes::inform(const QString& title, const QString& text, Icon icon)

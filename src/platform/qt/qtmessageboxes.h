@@ -10,6 +10,7 @@ public:
     explicit QtMessageBoxes(QWidget* parent);
 
     bool askYesNo(const QString& title, const QString& text, Icon icon) override;
+    Answer askYesNoOrCancel(const QString& title, const QString& text, Icon icon) override;
     void inform(const QString& title, const QString& text, Icon icon) override;
 
 private:

@@ -1,0 +1,158 @@
+#include "game/gamewriter.h"
+#include "game/recovery.h"
+#include "game/startup.h"
+#include "model/murmex.h"
+#include "model/windowtitle.h"
+#include "scoring/rechnen.h"
+#include "support/boardfixture.h"
+#include "support/fakeplatform.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(MessageBoxes::Answer)
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void withoutAFileStartUpAsksNothing();
+    void changesAreWrittenAndANormalEndRemovesThem();
+    void startUpOffersTheGame_data();
+    void startUpOffersTheGame();
+    void damagedFileIsRefusedAndRemoved();
+
+private:
+    // A run that ended without a normal end: the file holds a game with HAUS on H8..H11.
+    QByteArray crashedRun();
+    QString recoveryFile() const
+    {
+        return m_program->filePath(u"Spiele/(wiederherstellung).txt"_s);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_program;
+};
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A start of the program in the given directory, the recovery question answered as given.
+struct Run
+{
+    explicit Run(const QString& program, MessageBoxes::Answer answer = MessageBoxes::Answer::No)
+    {
+        Form_Load(m, program, {});
+        emptyGame = gameFile(m);
+        fake.answerNext(answer);
+        recovery.start(m, fake.platform());
+    }
+
+    Murmex m;
+    FakePlatform fake;
+    Recovery recovery;
+    QByteArray emptyGame;
+};
+
+} // namespace
+
+void TestRecovery::init()
+{
+    m_program = std::make_unique<QTemporaryDir>();
+}
+
+QByteArray TestRecovery::crashedRun()
+{
+    Run run(m_program->path());
+    fixture::place(run.m, u"113H 114A 115U 116S"_s, fixture::lay);
+    rechnen(run.m);
+    run.recovery.save(run.m);
+    return contentOf(recoveryFile());
+}
+
+void TestRecovery::withoutAFileStartUpAsksNothing()
+{
+    Run run(m_program->path());
+    QVERIFY(run.fake.questions().isEmpty());
+    QCOMPARE(gameFile(run.m), run.emptyGame);
+    QVERIFY(run.m.boardSaved);
+    // Nothing changed, nothing to recover.
+    run.recovery.save(run.m);
+    QVERIFY(!QFile::exists(recoveryFile()));
+}
+
+void TestRecovery::changesAreWrittenAndANormalEndRemovesThem()
+{
+    Run run(m_program->path());
+    fixture::lay(run.m, 113, u'H');
+    run.recovery.save(run.m);
+    QCOMPARE(contentOf(recoveryFile()), gameFile(run.m));
+    fixture::lay(run.m, 114, u'A');
+    run.recovery.save(run.m);
+    QCOMPARE(contentOf(recoveryFile()), gameFile(run.m));
+    run.recovery.end(run.m);
+    QVERIFY(!QFile::exists(recoveryFile()));
+}
+
+void TestRecovery::startUpOffersTheGame_data()
+{
+    using Answer = MessageBoxes::Answer;
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("Yes") << Answer::Yes << true;
+    QTest::newRow("Escape loses nothing") << Answer::Cancel << true;
+    QTest::newRow("No") << Answer::No << false;
+}
+
+void TestRecovery::startUpOffersTheGame()
+{
+    QFETCH(MessageBoxes::Answer, answer);
+    QFETCH(bool, restored);
+    const QByteArray crashed = crashedRun();
+    QVERIFY(!crashed.isEmpty());
+
+    Run run(m_program->path(), answer);
+
+    QCOMPARE(run.fake.questions().size(), 1);
+    const FakePlatform::Question& question = run.fake.questions().first();
+    QCOMPARE(question.title, u"A c h t u n g !!!"_s);
+    QCOMPARE(question.text,
+        u"Das Programm wurde nicht ordnungsgemäß beendet. Soll das zuletzt bearbeitete Spiel "
+        "wiederhergestellt werden?"_s);
+    QCOMPARE(question.icon, MessageBoxes::Icon::Question);
+    QCOMPARE(gameFile(run.m), restored ? crashed : run.emptyGame);
+    QCOMPARE(run.m.punkte.text(), restored ? u"10"_s : u"0"_s);
+    // A restored game has no name and is not saved: closing asks as usual.
+    QCOMPARE(run.m.boardSaved, !restored);
+    QCOMPARE(run.m.title, title::base());
+    // The file stays until the game changes, in case the program ends badly again.
+    QCOMPARE(QFile::exists(recoveryFile()), restored);
+}
+
+void TestRecovery::damagedFileIsRefusedAndRemoved()
+{
+    QByteArray crashed = crashedRun();
+    crashed.truncate(crashed.size() / 2);
+    QFile file(recoveryFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(crashed);
+    file.close();
+
+    Run run(m_program->path(), MessageBoxes::Answer::Yes);
+    QCOMPARE(gameFile(run.m), run.emptyGame);
+    QCOMPARE(run.fake.messages().size(), 1);
+    QCOMPARE(run.fake.messages().first().icon, MessageBoxes::Icon::Critical);
+    QVERIFY(!QFile::exists(recoveryFile()));
+}
+
+QTEST_GUILESS_MAIN(TestRecovery)
+#include "tst_recovery.moc"

@@ -1,11 +1,25 @@
 #include "game/datadirectory.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+namespace {
+
+// An installed program never writes beside itself, not even when it could (run by root).
+bool runsInstalled(const QString& programDirectory)
+{
+    return !programDirectory.isEmpty()
+        && QFileInfo(QDir(programDirectory).filePath(QStringLiteral("../share/murmex"))).isDir();
+}
+
+} // namespace
+
 QString prepareDataDirectory(const QString& programDirectory, const QString& fallbackLocation)
 {
+    if (runsInstalled(programDirectory))
+        return usableDataDirectory(fallbackLocation);
     const QString beside = usableDataDirectory(programDirectory);
     return beside.isEmpty() ? usableDataDirectory(fallbackLocation) : beside;
 }

@@ -187,17 +187,18 @@ void reportNotLoaded(Platform& platform, const QString& path, const QString& pro
         MessageBoxes::Icon::Critical);
 }
 
-void laden_Click(Murmex& m, Platform& platform)
+bool laden_Click(Murmex& m, Platform& platform)
 {
     FilePanel& load = m.laden_speichern[kLoadPanel];
     load.shown = false;
     const QString path = load.file_komplett;
     if (path.isEmpty() || path.endsWith(u"readme.txt") || path.endsWith(u"optionen.txt"))
-        return;
+        return false;
 
     if (const std::optional<QString> problem = readGame(m, path)) {
         reportNotLoaded(platform, path, *problem);
-        return;
+        return false;
     }
     m.title = title::withGame(m.title, load.Datei.text());
+    return true;
 }

@@ -13,7 +13,8 @@ struct Platform;
 // checked completely first: one that cannot be opened, ends before the score or names a tile
 // that does not exist leaves the game as it was and is reported. An empty path and the files
 // "readme.txt" and "optionen.txt" are refused silently. The saved flag stays as it is.
-void laden_Click(Murmex& m, Platform& platform);
+// True when the game was loaded.
+bool laden_Click(Murmex& m, Platform& platform);
 
 // Replaces board, bag, rack and lists with the game file at path and rescores it; a file that
 // is damaged leaves the game as it was. What is wrong with the file, or nothing.

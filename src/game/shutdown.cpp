@@ -17,8 +17,8 @@ bool Form_Unload(Murmex& m, Platform& platform, const QString& fallbackLocation)
 {
     if (m.boardSaved)
         return true;
-    switch (platform.messages.askYesNoOrCancel(kAchtungCapitals.toString(),
-        kSaveQuestionText.toString(), MessageBoxes::Icon::Question)) {
+    switch (platform.messages.askYesNoOrCancel(
+        kAchtungCapitals.toString(), kSaveQuestionText.toString(), MessageBoxes::Icon::Question)) {
     case MessageBoxes::Answer::Yes:
         break;
     case MessageBoxes::Answer::No:

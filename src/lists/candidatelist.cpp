@@ -1,6 +1,5 @@
 #include "lists/candidatelist.h"
 
-#include "model/boardgeometry.h"
 #include "model/murmex.h"
 #include "model/placedline.h"
 #include "model/statestring.h"
@@ -31,16 +30,15 @@ QChar askBlankLetter(Murmex& m, Platform& platform)
     return m.Text4.text().front();
 }
 
-QString squareNameOf(const QString& line)
+int squareOf(const QString& line)
 {
-    return board::squareName(state::squareNumber(placed::stateOf(line)));
+    return state::squareNumber(placed::stateOf(line));
 }
 
 } // namespace
 
 void Command6_Click(Murmex& m, Platform& platform)
 {
-    const QString score = resultline::scoreField(m.punkte.text());
     if (!moveCounts(m))
         return;
     const ListBox& word = listedWord(m);
@@ -49,10 +47,9 @@ void Command6_Click(Murmex& m, Platform& platform)
         const QChar letter = state::letter(placed::stateOf(line));
         letters += letter == u'_' ? askBlankLetter(m, platform) : letter;
     }
-    const QString line = score + letters + u' ' + squareNameOf(word.line(0)) + u" - "
-        + squareNameOf(word.line(word.count() - 1));
-    if (!m.Ergebnisliste.lines().contains(line))
-        m.Ergebnisliste.addItem(line);
+    addResultLine(m,
+        resultline::compose(m.punkte.text(), letters, squareOf(word.line(0)),
+            squareOf(word.line(word.count() - 1))));
     liste_aktualisieren(m);
 }
 

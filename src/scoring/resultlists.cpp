@@ -25,6 +25,14 @@ QString sumOfBest(const ListBox& list, int results)
 
 } // namespace
 
+bool addResultLine(Murmex& m, const QString& line)
+{
+    if (m.Ergebnisliste.lines().contains(line))
+        return false;
+    m.Ergebnisliste.addItem(line);
+    return true;
+}
+
 void liste_aktualisieren(Murmex& m)
 {
     ListBox& shown = m.ergebnis_sortiert;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QString>
+
 struct Murmex;
 
+// Keeps a result line in Ergebnisliste unless the same line is there already; true when it
+// was added. The visible list is rebuilt by liste_aktualisieren.
+bool addResultLine(Murmex& m, const QString& line);
 // Rebuilds ergebnis_sortiert from Ergebnisliste: best first, cut to 10 lines when
 // "maximal 10 Wörter" is chosen, separators after places 5, 10 and 20; then the Top sums.
 void liste_aktualisieren(Murmex& m);

@@ -38,14 +38,16 @@ void CellWidget::setInteraction(CellRef cell, Handlers handlers)
 void CellWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r, m_background);
-    p.setPen(m_background.darker(170));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(m_background.lighter(140));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    const int w = width();
+    const int h = height();
+    p.fillRect(rect(), m_background);
+    // Filled rather than drawn as lines, which fall between device pixels at a scale of 2.
+    const QColor dark = m_background.darker(170);
+    p.fillRect(0, 0, w, 1, dark);
+    p.fillRect(0, 0, 1, h, dark);
+    const QColor light = m_background.lighter(140);
+    p.fillRect(0, h - 1, w, 1, light);
+    p.fillRect(w - 1, 0, 1, h, light);
     if (!m_picture.isNone())
         p.drawPixmap(2, 2, tilepainter::pixmap(m_picture, devicePixelRatioF()));
 }

@@ -16,6 +16,7 @@
 #include "windows/twips.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>

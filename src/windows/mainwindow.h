@@ -47,6 +47,8 @@ public:
 
     // Shows the state; the window calls it after each event.
     void render();
+    // A game file named on the command line, loaded once the window is up.
+    void loadAtStart(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,6 +89,7 @@ private:
     SystemClock m_clock;
     ClockSeededRandom m_random;
     Platform m_platform;
+    Lexicon m_lexicon;
 
     std::array<CellWidget*, board::kSquareCount + 1> m_squares{};
     std::array<CellWidget*, tiles::kRackSlots> m_rack{};
@@ -120,7 +123,6 @@ private:
     // The check items of the menus and the flag each one shows.
     std::vector<std::pair<QAction*, bool Murmex::*>> m_checkItems;
     QLabel* m_unknownWords = nullptr;
-    Lexicon m_lexicon;
     QStringList m_ownWords; // as last given to the lexicon
     bool m_ownWordsRead = false;
     OptionenWindow* m_optionen = nullptr;

@@ -12,6 +12,7 @@
 #include "lists/layword.h"
 #include "model/murmex.h"
 #include "printing/hardcopy.h"
+#include "suggest/zugvorschlaege.h"
 #include "tiles/bagcommands.h"
 #include "tiles/turncommands.h"
 #include "windows/hilfewindow.h"
@@ -96,6 +97,8 @@ void MainWindow::connectCommands()
             QStringLiteral("Buchstabe vom Brett wieder lösen"), [&m] { mnu_sos_Click(m); }},
         {MenuItem{bearbeiten, "mnu_wörterprüfen", {}, &Murmex::checkWords},
             QStringLiteral("Wörter prüfen"), [&m] { mnu_woerterpruefen_Click(m); }},
+        {MenuItem{bearbeiten, "mnu_zugvorschläge", Qt::Key_F5}, QStringLiteral("Zugvorschläge"),
+            [this, &m, &platform] { mnu_zugvorschläge_Click(m, platform, lexiconWithOwnWords()); }},
 
         {MenuItem{fragezeichen, "mnu_hilfe"}, QStringLiteral("&Hilfe"),
             [this] { bringForward(loadedSideWindow<HilfeWindow>(this, m_printer)); }},

@@ -1,6 +1,7 @@
-// The main window's file panels, options and the end of the program.
+// The main window's file panels, options, a game loaded at start and the end of the program.
 
 #include "game/shutdown.h"
+#include "game/startgamefile.h"
 #include "model/filepanel.h"
 #include "windows/filepanelwidget.h"
 #include "windows/mainwindow.h"
@@ -29,6 +30,12 @@ void MainWindow::showOptionen()
     m_optionen->show();
     m_optionen->raise();
     m_optionen->activateWindow();
+}
+
+void MainWindow::loadAtStart(const QString& path)
+{
+    loadGameAtStart(m_murmex, m_platform, path);
+    render();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

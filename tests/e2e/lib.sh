@@ -1,7 +1,10 @@
-# shellcheck shell=bash disable=SC2034 # the coordinates are used by the scenarios
+# shellcheck shell=bash disable=SC2034,SC2046,SC2086 # coordinates are used by the scenarios and
+# passed on as two words
 # Shared set-up of the end-to-end scenarios: their own Xvfb display, a fresh copy of the program
 # in a temporary program directory, and helpers that turn the window's twips into mouse events.
 # Source it, then call e2e_setup PROGRAM [TOOL...]; everything is cleaned up on exit.
+
+scale=${QT_SCALE_FACTOR:-1}
 
 # Exits 77, which CTest reports as skipped, when a tool is missing.
 e2e_require() {
@@ -20,11 +23,9 @@ e2e_cleanup() {
     rm -rf "$work"
 }
 
-# Starts Xvfb and copies the program into $work/bin, so that its data directory $data is
-# made in the temporary folder.
-e2e_setup() {
-    local program=$1
-    shift
+# A temporary folder $work, removed on exit, and Xvfb on a display of its own; the screen is
+# larger when the window is drawn at $scale (QT_SCALE_FACTOR, 1 unless set).
+e2e_start_xvfb() {
     e2e_require Xvfb xdotool import convert "$@"
     work=$(mktemp -d)
     xvfb_pid=
@@ -32,7 +33,8 @@ e2e_setup() {
     trap e2e_cleanup EXIT
 
     # Xvfb picks a free display and tells its number.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 $((1024 * scale))x$((768 * scale))x24 -nolisten tcp \
+        3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
@@ -40,9 +42,17 @@ e2e_setup() {
     done
     DISPLAY=":$(head -n1 "$work/display")"
     export DISPLAY
+}
 
+# Starts Xvfb and copies the program into $work/bin, so that its data directory $data is
+# made in the temporary folder.
+e2e_setup() {
+    local built=$1
+    shift
+    e2e_start_xvfb "$@"
     mkdir "$work/bin"
-    cp "$program" "$work/bin/murmex"
+    cp "$built" "$work/bin/murmex"
+    program=$work/bin/murmex
     data=$work/bin/Spiele
 }
 
@@ -67,11 +77,11 @@ e2e_wait() { # message, command...
     e2e_poll "$@" || e2e_fail "$what"
 }
 
-px() { echo $((($1 + 7) / 15)); }
+px() { echo $((scale * (($1 + 7) / 15))); }
 
 # Starts the program without waiting for its window: a question may come first.
-e2e_launch_program() { # path of the program's copy
-    QT_QPA_PLATFORM=xcb "$1" >>"$work/murmex.log" 2>&1 &
+e2e_launch_program() { # path of the program's copy, its arguments
+    QT_QPA_PLATFORM=xcb "$@" >>"$work/murmex.log" 2>&1 &
     app_pid=$!
 }
 
@@ -98,9 +108,9 @@ e2e_read_geometry() {
     cell=$(px 495)
 }
 
-# Starts the program and finds its main window.
+# Starts the program with the given arguments and finds its main window.
 e2e_start_program() {
-    e2e_launch_program "$work/bin/murmex"
+    e2e_launch_program "$program" "$@"
     e2e_find_window none
 }
 
@@ -202,7 +212,7 @@ has_ink() { # x, y, width, height
 cell_colour_is() { # expected colour, cell kind, index
     local x y
     read -r x y < <(origin "$2" "$3")
-    pixel_is "$1" $((x + 24)) $((y + 8))
+    pixel_is "$1" $((x + 24 * scale)) $((y + 8 * scale))
 }
 
 expect_colour() { # what, expected colour, cell kind, index
@@ -214,6 +224,41 @@ tile='srgb(255,222,99)'
 double_word='srgb(247,172,154)'
 frame='srgb(51,102,51)'
 white='srgb(255,255,255)'
+
+# Buttons and fields, as rectangles in twips of the central widget.
+bag_command="5880 8505 2010 390"
+ende="5880 8925 2010 390"
+punkte_button() { echo "$((8010 + 120)) $((1000 + 450 * $1)) 3000 400"; }
+neues_spiel=$(punkte_button 0)
+aufraeumen=$(punkte_button 1)
+fixieren=$(punkte_button 2)
+speichern_unter=$(punkte_button 3)
+speichern=$(punkte_button 4)
+laden=$(punkte_button 5)
+uebernehmen=$(punkte_button 7)
+datei_field="$((720 + 720)) $((1920 + 3720)) 6015 285"
+panel_ok="$((720 + 240)) $((1920 + 4200)) 3135 615"
+press() { click $(middle "$@"); }
+
+title_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
+expect_title() { # what, title
+    e2e_poll title_is "$2" || e2e_fail "$1: the title is '$(xdotool getwindowname "$window")'"
+}
+
+# Line n of a game file without its CR.
+line_of() { sed -n "$2p" "$1" | tr -d '\r'; }
+line_is() { [ "$(line_of "$1" "$2")" = "$3" ]; }
+expect_line() { # file, line number, content
+    e2e_poll line_is "$1" "$2" "$3" ||
+        e2e_fail "line $2 of ${1##*/} is '$(line_of "$1" "$2")', expected '$3'"
+}
+
+# Waits for the save or load panel and types the name into its name field.
+type_name() {
+    expect_pixel "the name field" "$white" $(middle $datei_field)
+    press $datei_field
+    xdotool key ctrl+a type --delay 30 "$1"
+}
 
 # "Säckchen zeigen", a double-click on an H in the bag, "Säckchen verbergen": an H on rack
 # slot 0.

@@ -16,46 +16,11 @@ game=Testspiel
 game_title="$base_title      Spiel: $game"
 game_file=$data/$game.txt
 
-# Buttons and fields, as rectangles in twips of the central widget.
-bag_command="5880 8505 2010 390"
-ende="5880 8925 2010 390"
-punkte_button() { echo "$((8010 + 120)) $((1000 + 450 * $1)) 3000 400"; }
-neues_spiel=$(punkte_button 0)
-aufraeumen=$(punkte_button 1)
-fixieren=$(punkte_button 2)
-speichern_unter=$(punkte_button 3)
-speichern=$(punkte_button 4)
-laden=$(punkte_button 5)
-uebernehmen=$(punkte_button 7)
-datei_field="$((720 + 720)) $((1920 + 3720)) 6015 285"
-panel_ok="$((720 + 240)) $((1920 + 4200)) 3135 615"
-press() { click $(middle "$@"); }
-
-title_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
-expect_title() { # what, title
-    e2e_poll title_is "$2" || e2e_fail "$1: the title is '$(xdotool getwindowname "$window")'"
-}
-
 # Where things stand in a game file, by line number from 1: square q on line q, then bag
 # cells 1..102, rack slots 0..7 and the score.
 bag_line() { echo $((225 + $1)); }
 rack_line() { echo $((225 + 102 + 1 + $1)); }
 score_line=$((225 + 102 + 8 + 1))
-
-# Line n of a game file without its CR.
-line_of() { sed -n "$2p" "$1" | tr -d '\r'; }
-line_is() { [ "$(line_of "$1" "$2")" = "$3" ]; }
-expect_line() { # file, line number, content
-    e2e_poll line_is "$1" "$2" "$3" ||
-        e2e_fail "line $2 of ${1##*/} is '$(line_of "$1" "$2")', expected '$3'"
-}
-
-# Waits for the save or load panel and types the name into its name field.
-type_name() {
-    expect_pixel "the name field" "$white" $(middle $datei_field)
-    press $datei_field
-    xdotool key ctrl+a type --delay 30 "$1"
-}
 
 # The points frame and its result list are back in place of the bag.
 expect_points_frame() {

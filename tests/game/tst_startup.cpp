@@ -17,6 +17,7 @@ private Q_SLOTS:
     void firstStartCreatesTheDataDirectory();
     void laterStartNeverRestoresTheLastGame();
     void unusableProgramDirectoryFallsBack();
+    void installedProgramKeepsItsGamesWithTheUser();
 };
 
 void TestStartup::firstStartCreatesTheDataDirectory()
@@ -65,6 +66,21 @@ void TestStartup::unusableProgramDirectoryFallsBack()
     Form_Load(m, program.path(), fallback.path());
     QCOMPARE(m.dataDirectory, fallback.filePath(u"Spiele"_s));
     QVERIFY(QDir(m.dataDirectory).exists());
+}
+
+// Installed, the program never writes beside itself, even where it could (as root).
+void TestStartup::installedProgramKeepsItsGamesWithTheUser()
+{
+    QTemporaryDir prefix;
+    QTemporaryDir user;
+    QVERIFY(QDir(prefix.path()).mkpath(u"bin"_s));
+    QVERIFY(QDir(prefix.path()).mkpath(u"share/murmex"_s));
+
+    Murmex m;
+    Form_Load(m, prefix.filePath(u"bin"_s), user.path());
+    QCOMPARE(m.dataDirectory, user.filePath(u"Spiele"_s));
+    QVERIFY(QDir(m.dataDirectory).exists());
+    QVERIFY(!QDir(prefix.filePath(u"bin/Spiele"_s)).exists());
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

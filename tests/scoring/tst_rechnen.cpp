@@ -23,21 +23,6 @@ private Q_SLOTS:
 
 namespace {
 
-// The bag's count must not matter: the first-move rule looks at the fixed tiles.
-void leaveInBag(Murmex& m, int count)
-{
-    int inBag = 0;
-    for (int n = 1; n <= 102; ++n)
-        inBag += m.s[n].showsPicture() ? 1 : 0;
-    for (int n = 1; n <= 102 && inBag > count; ++n) {
-        if (m.s[n].showsPicture()) {
-            m.s[n] = {state::kEmptyCell.toString(), Picture()};
-            --inBag;
-        }
-    }
-    QCOMPARE(inBag, count);
-}
-
 QString squaresOf(const ListBox& list)
 {
     QStringList squares;
@@ -110,7 +95,7 @@ void TestRechnen::moves()
     fixture::startEmptyGame(m);
     fixture::place(m, fixed, fixture::fix);
     fixture::place(m, laid, fixture::lay);
-    leaveInBag(m, bag);
+    fixture::leaveInBag(m, bag);
 
     rechnen(m);
 
@@ -138,7 +123,7 @@ void TestRechnen::nothingWhileASituationIsLaid()
     Murmex m;
     fixture::startEmptyGame(m);
     fixture::place(m, u"113A 114B"_s, fixture::lay);
-    leaveInBag(m, 95);
+    fixture::leaveInBag(m, 95);
     m.punkte.setText(u"17"_s);
     m.protokoll[2].addItem(u"+kept"_s);
     m.spielsituationShown = true;

@@ -34,6 +34,21 @@ inline int takeFromBag(Murmex& m, QChar letter)
     return 0;
 }
 
+// The other tiles are out of play, held by other players: rechnen takes 95 in the bag for the
+// first move.
+inline void leaveInBag(Murmex& m, int count)
+{
+    int inBag = 0;
+    for (int n = 1; n <= tiles::kTileCount; ++n)
+        inBag += m.s[n].showsPicture() ? 1 : 0;
+    for (int n = 1; n <= tiles::kTileCount && inBag > count; ++n) {
+        if (m.s[n].showsPicture()) {
+            m.s[n] = {state::kEmptyCell.toString(), Picture()};
+            --inBag;
+        }
+    }
+}
+
 inline QString tileState(
     const QString& front, QChar letter, int tile, const QString& status, const QString& factors)
 {

@@ -1,0 +1,88 @@
+#include "dictionary/woerterbuch.h"
+#include "model/murmex.h"
+#include "support/boardfixture.h"
+#include "windows/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+class BenchF5 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void suggestionsIntoTheList();
+};
+
+namespace {
+
+qint64 residentKiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLongLong();
+    return 0;
+}
+
+} // namespace
+
+// From F5 to the filled and repainted list: HAUS, HUND, SAND and NEIN on the board, seven
+// tiles on the rack. The first press maps the word graph; the later ones start from an empty
+// list each.
+void BenchF5::suggestionsIntoTheList()
+{
+    QTemporaryDir program;
+    QVERIFY(QFile::copy(QStringLiteral(MURMEX_GRAPH_FILE), program.filePath(u"german.dawg"_s)));
+    Murmex m;
+    Woerterbuch woerterbuch(m);
+    MainWindow window(m, woerterbuch, program.path(), {});
+    fixture::place(
+        m, u"113H 114A 115U 116S 128U 143N 158D 131A 146N 161D 144E 145I"_s, fixture::fix);
+    int slot = 0;
+    for (const QChar letter : u"ERNSTAL"_s)
+        fixture::putOnRack(m, slot++, letter);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.render();
+    QApplication::processEvents();
+    QAction* f5 = window.findChild<QAction*>(u"mnu_zugvorschläge"_s);
+
+    QElapsedTimer first;
+    first.start();
+    f5->trigger();
+    QApplication::processEvents();
+    const qint64 firstNs = first.nsecsElapsed();
+    const qint64 rss = residentKiB();
+    QCOMPARE(m.Ergebnisliste.count(), 25);
+
+    QList<qint64> nanoseconds;
+    for (int run = 0; run < 51; ++run) {
+        m.Ergebnisliste.clear();
+        window.render();
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        f5->trigger();
+        QApplication::processEvents();
+        nanoseconds.append(timer.nsecsElapsed());
+    }
+    std::sort(nanoseconds.begin(), nanoseconds.end());
+    qInfo("first F5 %.1f ms, resident %lld KiB after it; later F5 median %.1f ms of 51",
+        double(firstNs) / 1e6, rss, double(nanoseconds.at(nanoseconds.size() / 2)) / 1e6);
+    QTest::setBenchmarkResult(
+        qreal(nanoseconds.at(nanoseconds.size() / 2)), QTest::WalltimeNanoseconds);
+}
+
+QTEST_MAIN(BenchF5)
+#include "bench_f5.moc"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for: start, perhaps with a game file to load, or only an answer
+// on the terminal (help, version, a mistake) and the end.
+struct CommandLine
+{
+    enum class Action { Start, Help, Version, Mistake };
+
+    Action action = Action::Start;
+    // The game file to load at start; empty for an empty game.
+    QString gameFile;
+    // What to print for help, version and a mistake.
+    QString text;
+};
+
+// arguments as the program got them, the program's own path first.
+CommandLine parseCommandLine(const QStringList& arguments);

@@ -1,0 +1,21 @@
+#include "game/startgamefile.h"
+
+#include "game/filepanels.h"
+#include "game/gamereader.h"
+#include "model/murmex.h"
+
+#include <QFileInfo>
+
+void loadGameAtStart(Murmex& m, Platform& platform, const QString& path)
+{
+    const QFileInfo file(path);
+    FilePanel& load = m.laden_speichern[kLoadPanel];
+    goToDirectory(m, kLoadPanel, file.absolutePath());
+    // Game names leave out ".txt"; any other file is named in full.
+    load.Datei.setText(file.suffix() == u"txt" ? file.completeBaseName() : file.fileName());
+    load.file_komplett = file.absoluteFilePath();
+    if (!laden_Click(m, platform)) {
+        load.Datei.setText({});
+        load.file_komplett.clear();
+    }
+}

@@ -1,0 +1,426 @@
+#include "suggest/movegenerator.h"
+
+#include "lexicon/letters.h"
+#include "lexicon/lexicon.h"
+#include "model/boardgeometry.h"
+#include "model/murmex.h"
+#include "model/statestring.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+constexpr int kSize = board::kRowLength;
+constexpr int kCentre = 7; // line and place of the centre square, counted from 0
+constexpr int kMaxLaid = 7;
+constexpr int kBonus = 50;
+constexpr std::uint32_t kAllLetters = ((1u << letters::kCount) - 1) << 1;
+
+struct Square
+{
+    bool tile = false;
+    bool blank = false;
+    std::uint8_t label = 0; // 0 for a tile whose letter no word can hold
+    std::uint8_t points = 0;
+    std::uint8_t letterFactor = 1; // what a tile laid here gets
+    std::uint8_t wordFactor = 1;
+};
+
+// Indexed [line][place]: rows and columns for moves across, transposed for moves down.
+using Grid = std::array<std::array<Square, kSize>, kSize>;
+
+struct Rack
+{
+    std::array<std::uint8_t, letters::kCount + 1> count{};
+    std::array<std::uint8_t, letters::kCount + 1> value{};
+    std::uint32_t available = 0; // the labels with a tile left
+    int blanks = 0;
+    int size = 0;
+};
+
+// What a tile laid on an empty square must fit into: the word it forms across the line.
+struct Cross
+{
+    std::uint32_t allowed = kAllLetters;
+    std::uint16_t points = 0; // of the tiles already in that word
+    std::uint8_t length = 1; // of that word with the laid tile
+};
+
+Grid readBoard(const Murmex& m)
+{
+    Grid grid;
+    for (int n = 1; n <= board::kSquareCount; ++n) {
+        const QString& text = m.a[n].state;
+        Square& square = grid[board::rowOf(n) - 1][board::columnOf(n) - 1];
+        if (state::holdsTile(text)) {
+            // The fields as rechnen reads them; a damaged state string gives 0 like there.
+            const QChar letter = state::letter(text);
+            square.tile = true;
+            square.blank = letter.isLower();
+            square.label = letters::label(letter.toUpper());
+            square.points = std::uint8_t(state::value(text).toInt());
+        } else {
+            square.letterFactor = std::uint8_t(state::letterFactor(text));
+            square.wordFactor = std::uint8_t(state::wordFactor(text));
+        }
+    }
+    return grid;
+}
+
+Grid transposed(const Grid& grid)
+{
+    Grid result;
+    for (int line = 0; line < kSize; ++line)
+        for (int place = 0; place < kSize; ++place)
+            result[place][line] = grid[line][place];
+    return result;
+}
+
+Rack readRack(const Murmex& m)
+{
+    Rack rack;
+    for (const Cell& slot : m.bb) {
+        if (!state::holdsTile(slot.state))
+            continue;
+        if (state::isBlank(slot.state)) {
+            ++rack.blanks;
+            ++rack.size;
+            continue;
+        }
+        const std::uint8_t label = letters::label(state::letter(slot.state));
+        if (label == 0)
+            continue;
+        ++rack.count[label];
+        rack.value[label] = std::uint8_t(state::value(slot.state).toInt());
+        rack.available |= 1u << label;
+        ++rack.size;
+    }
+    return rack;
+}
+
+bool hasTile(const Grid& grid, int line, int place)
+{
+    return line >= 0 && line < kSize && place >= 0 && place < kSize && grid[line][place].tile;
+}
+
+// The letters a node goes on with, learnt once per search. With a blank on the rack every
+// square would otherwise try all 29 letters, most of which no word continues with, and the
+// same prefixes come up again at every anchor.
+class ChildLetters
+{
+public:
+    ChildLetters(const Lexicon& lexicon, bool enabled)
+        : m_lexicon(lexicon)
+        , m_table(enabled ? kTableSize : 0)
+    { }
+
+    std::uint32_t of(const Lexicon::Node& node)
+    {
+        if (m_table.empty())
+            return kAllLetters;
+        const std::uint64_t key
+            = (std::uint64_t(node.inMain ? node.main : ~0u) << 32) | (node.inOwn ? node.own : ~0u);
+        std::size_t slot = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 49);
+        for (int probe = 0; probe < kProbes; ++probe, slot = (slot + 1) % kTableSize) {
+            Entry& entry = m_table[slot];
+            if (entry.known && entry.key == key)
+                return entry.letters;
+            if (!entry.known) {
+                entry = {key, lettersOf(node), true};
+                return entry.letters;
+            }
+        }
+        return lettersOf(node);
+    }
+
+private:
+    static constexpr std::size_t kTableSize = std::size_t(1) << 15;
+    static constexpr int kProbes = 8;
+
+    struct Entry
+    {
+        std::uint64_t key = 0;
+        std::uint32_t letters = 0;
+        bool known = false;
+    };
+
+    std::uint32_t lettersOf(const Lexicon::Node& node) const
+    {
+        std::uint32_t found = 0;
+        for (std::uint8_t label = 1; label <= letters::kCount; ++label) {
+            Lexicon::Node next = node;
+            if (m_lexicon.follow(label, next))
+                found |= 1u << label;
+        }
+        return found;
+    }
+
+    const Lexicon& m_lexicon;
+    std::vector<Entry> m_table;
+};
+
+// One direction: the moves along the grid's lines.
+class Pass
+{
+public:
+    Pass(const Grid& grid, bool down, bool centreOpen, const Lexicon& lexicon,
+        ChildLetters& children, Rack& rack, std::vector<Move>& moves)
+        : m_grid(grid)
+        , m_down(down)
+        , m_centreOpen(centreOpen)
+        , m_lexicon(lexicon)
+        , m_children(children)
+        , m_rack(rack)
+        , m_moves(moves)
+    { }
+
+    void run(bool emptyBoard)
+    {
+        computeCrossChecks();
+        for (m_line = 0; m_line < kSize; ++m_line) {
+            for (int place = 0; place < kSize; ++place) {
+                const bool anchor
+                    = emptyBoard ? m_line == kCentre && place == kCentre : isAnchor(m_line, place);
+                if (anchor)
+                    searchFrom(place);
+            }
+        }
+    }
+
+private:
+    bool isAnchor(int line, int place) const
+    {
+        return !m_grid[line][place].tile
+            && (hasTile(m_grid, line - 1, place) || hasTile(m_grid, line + 1, place)
+                || hasTile(m_grid, line, place - 1) || hasTile(m_grid, line, place + 1));
+    }
+
+    void computeCrossChecks()
+    {
+        const std::uint32_t candidates = m_rack.blanks > 0 ? kAllLetters : m_rack.available;
+        for (int line = 0; line < kSize; ++line) {
+            for (int place = 0; place < kSize; ++place) {
+                if (m_grid[line][place].tile)
+                    continue;
+                int top = line;
+                while (hasTile(m_grid, top - 1, place))
+                    --top;
+                int bottom = line;
+                while (hasTile(m_grid, bottom + 1, place))
+                    ++bottom;
+                if (top == bottom)
+                    continue;
+                Cross& cross = m_cross[line][place];
+                cross.length = std::uint8_t(bottom - top + 1);
+                cross.allowed = 0;
+                Lexicon::Node prefix = m_lexicon.root();
+                bool open = true;
+                for (int k = top; k < line && open; ++k) {
+                    cross.points += m_grid[k][place].points;
+                    open = m_lexicon.follow(m_grid[k][place].label, prefix);
+                }
+                for (int k = line + 1; k <= bottom; ++k)
+                    cross.points += m_grid[k][place].points;
+                for (std::uint32_t rest = open ? candidates : 0; rest != 0; rest &= rest - 1) {
+                    const auto label = std::uint8_t(std::countr_zero(rest));
+                    Lexicon::Node node = prefix;
+                    bool fits = m_lexicon.follow(label, node);
+                    for (int k = line + 1; k <= bottom && fits; ++k)
+                        fits = m_lexicon.follow(m_grid[k][place].label, node);
+                    if (fits && m_lexicon.isWord(node))
+                        cross.allowed |= 1u << label;
+                }
+            }
+        }
+    }
+
+    // Each move is searched from the first anchor it covers: what lies left of that anchor
+    // is either the tiles next to it or empty squares that touch nothing. The letters on those
+    // are chosen first, each prefix once, and then placed so that they end at the anchor.
+    void searchFrom(int anchor)
+    {
+        m_anchor = anchor;
+        if (hasTile(m_grid, m_line, anchor - 1)) {
+            int start = anchor - 1;
+            while (hasTile(m_grid, m_line, start - 1))
+                --start;
+            m_start = start;
+            m_laid = 0;
+            m_laidCount = 0;
+            extend(start, m_lexicon.root(), 0, 1, 0);
+            return;
+        }
+        int reach = 0;
+        const int most = std::min(m_rack.size, kMaxLaid) - 1;
+        while (reach < most && anchor - reach - 1 >= 0 && !m_grid[m_line][anchor - reach - 1].tile
+            && !isAnchor(m_line, anchor - reach - 1))
+            ++reach;
+        leftPart(0, m_lexicon.root(), reach);
+    }
+
+    void leftPart(int length, const Lexicon::Node& node, int reach)
+    {
+        m_start = m_anchor - length;
+        int sum = 0;
+        int factor = 1;
+        for (int j = 0; j < length; ++j) {
+            const Square& square = m_grid[m_line][m_start + j];
+            const std::uint8_t letter = m_prefix[j];
+            m_letters[j] = letter;
+            if (!(letter & Move::kBlankBit))
+                sum += m_rack.value[letter] * square.letterFactor;
+            factor *= square.wordFactor;
+        }
+        m_laid = std::uint16_t((1u << length) - 1);
+        m_laidCount = length;
+        extend(m_anchor, node, sum, factor, 0);
+        if (length == reach)
+            return;
+        for (std::uint32_t rest
+             = (m_rack.blanks > 0 ? kAllLetters : m_rack.available) & m_children.of(node);
+             rest != 0; rest &= rest - 1) {
+            const auto label = std::uint8_t(std::countr_zero(rest));
+            Lexicon::Node next = node;
+            if (!m_lexicon.follow(label, next))
+                continue;
+            if (m_rack.count[label] > 0) {
+                take(label);
+                m_prefix[length] = label;
+                leftPart(length + 1, next, reach);
+                putBack(label);
+            }
+            if (m_rack.blanks > 0) {
+                --m_rack.blanks;
+                m_prefix[length] = label | Move::kBlankBit;
+                leftPart(length + 1, next, reach);
+                ++m_rack.blanks;
+            }
+        }
+    }
+
+    // sum: the word's letter points; factor: its word multiplier; crossPoints: the words
+    // across the line already complete.
+    void extend(int place, Lexicon::Node node, int sum, int factor, int crossPoints)
+    {
+        const int i = place - m_start;
+        if (place < kSize && m_grid[m_line][place].tile) {
+            const Square& square = m_grid[m_line][place];
+            if (!m_lexicon.follow(square.label, node))
+                return;
+            m_letters[i] = square.blank ? square.label | Move::kBlankBit : square.label;
+            extend(place + 1, node, sum + square.points, factor, crossPoints);
+            return;
+        }
+        if (place > m_anchor)
+            record(place, node, sum * factor + crossPoints);
+        if (place == kSize || m_laidCount == std::min(m_rack.size, kMaxLaid))
+            return;
+
+        const Square& square = m_grid[m_line][place];
+        const Cross& cross = m_cross[m_line][place];
+        const bool formsCross = cross.length > 1;
+        const int wordFactor = factor * square.wordFactor;
+        std::uint32_t rest = cross.allowed & (m_rack.blanks > 0 ? kAllLetters : m_rack.available)
+            & m_children.of(node);
+        m_laid |= std::uint16_t(1u << i);
+        ++m_laidCount;
+        for (; rest != 0; rest &= rest - 1) {
+            const auto label = std::uint8_t(std::countr_zero(rest));
+            Lexicon::Node next = node;
+            if (!m_lexicon.follow(label, next))
+                continue;
+            if (m_rack.count[label] > 0) {
+                const int points = m_rack.value[label] * square.letterFactor;
+                take(label);
+                m_letters[i] = label;
+                extend(place + 1, next, sum + points, wordFactor,
+                    formsCross ? crossPoints + (cross.points + points) * square.wordFactor
+                               : crossPoints);
+                putBack(label);
+            }
+            if (m_rack.blanks > 0) {
+                --m_rack.blanks;
+                m_letters[i] = label | Move::kBlankBit;
+                extend(place + 1, next, sum, wordFactor,
+                    formsCross ? crossPoints + cross.points * square.wordFactor : crossPoints);
+                ++m_rack.blanks;
+            }
+        }
+        m_laid &= std::uint16_t(~(1u << i));
+        --m_laidCount;
+    }
+
+    void take(std::uint8_t label)
+    {
+        if (--m_rack.count[label] == 0)
+            m_rack.available &= ~(1u << label);
+    }
+
+    void putBack(std::uint8_t label)
+    {
+        ++m_rack.count[label];
+        m_rack.available |= 1u << label;
+    }
+
+    void record(int end, const Lexicon::Node& node, int points)
+    {
+        const int length = end - m_start;
+        // A single tile is listed with the longer of its two words, a tie with the one across.
+        if (m_laidCount == 1) {
+            const int crossLength = m_cross[m_line][m_anchor].length;
+            if (length < 2 || length < crossLength || (length == crossLength && m_down))
+                return;
+        }
+        if (m_centreOpen && !(m_line == kCentre && m_start <= kCentre && end > kCentre))
+            return;
+        if (!m_lexicon.isWord(node))
+            return;
+        Move& move = m_moves.emplace_back();
+        move.score = points + (m_laidCount == kMaxLaid ? kBonus : 0);
+        move.first = std::uint8_t(m_down ? board::squareAt(m_start + 1, m_line + 1)
+                                         : board::squareAt(m_line + 1, m_start + 1));
+        move.length = std::uint8_t(length);
+        move.laidCount = std::uint8_t(m_laidCount);
+        move.down = m_down;
+        std::copy_n(m_letters.begin(), length, move.letters.begin());
+        move.laid = m_laid;
+    }
+
+    const Grid& m_grid;
+    const bool m_down;
+    const bool m_centreOpen;
+    const Lexicon& m_lexicon;
+    ChildLetters& m_children;
+    Rack& m_rack;
+    std::vector<Move>& m_moves;
+    std::array<std::array<Cross, kSize>, kSize> m_cross{};
+
+    int m_line = 0;
+    int m_anchor = 0;
+    int m_start = 0;
+    std::uint16_t m_laid = 0;
+    int m_laidCount = 0;
+    std::array<std::uint8_t, kSize> m_letters{};
+    std::array<std::uint8_t, kMaxLaid> m_prefix{};
+};
+
+} // namespace
+
+std::vector<Move> findMoves(const Murmex& m, const Lexicon& lexicon)
+{
+    std::vector<Move> moves;
+    Rack rack = readRack(m);
+    if (rack.size == 0)
+        return moves;
+    const Grid across = readBoard(m);
+    const bool emptyBoard = std::none_of(across.begin(), across.end(), [](const auto& line) {
+        return std::any_of(line.begin(), line.end(), [](const Square& s) { return s.tile; });
+    });
+    // rechnen counts no move while the centre stays empty.
+    const bool centreOpen = !across[kCentre][kCentre].tile;
+    ChildLetters children(lexicon, rack.blanks > 0);
+    Pass(across, false, centreOpen, lexicon, children, rack, moves).run(emptyBoard);
+    Pass(transposed(across), true, centreOpen, lexicon, children, rack, moves).run(emptyBoard);
+    return moves;
+}

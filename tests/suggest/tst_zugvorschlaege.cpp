@@ -1,0 +1,176 @@
+#include "lexicon/lexicon.h"
+#include "model/murmex.h"
+#include "model/statestring.h"
+#include "scoring/resultlists.h"
+#include "suggest/zugvorschlaege.h"
+#include "support/boardfixture.h"
+#include "support/fakeplatform.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestZugvorschlaege : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addsTheMovesAfterTidying();
+    void addsTwentyFiveNewLines();
+    void tiesGoToLongerWordsThenAlphabetical();
+    void nothingToSuggest_data();
+    void nothingToSuggest();
+};
+
+namespace {
+
+QStringList rackOf(const Murmex& m)
+{
+    QStringList rack;
+    for (const Cell& slot : m.bb)
+        rack.append(slot.state);
+    return rack;
+}
+
+QStringList linesWithWord(const Murmex& m, const QString& word)
+{
+    QStringList lines;
+    for (const QString& line : m.Ergebnisliste.lines())
+        if (line.mid(4).startsWith(word + u' '))
+            lines.append(line);
+    return lines;
+}
+
+} // namespace
+
+// The tile laid this turn goes back to the rack first and takes part in the moves; each move
+// of AN through the centre scores 2 × (1 + 1).
+void TestZugvorschlaege::addsTheMovesAfterTidying()
+{
+    Murmex m;
+    FakePlatform fake;
+    fixture::startEmptyGame(m);
+    fixture::putOnRack(m, 0, u'N');
+    fixture::lay(m, 113, u'A');
+    fixture::leaveInBag(m, 95);
+    m.Ergebnisliste.addItem(u"  9 XY A1 - A2"_s);
+    Lexicon lexicon{QString()};
+    lexicon.setOwnWords({u"AN"_s});
+
+    mnu_zugvorschläge_Click(m, fake.platform(), lexicon);
+
+    QCOMPARE(m.Ergebnisliste.lines(),
+        (QStringList{u"  4 AN G8 - H8"_s, u"  4 AN H7 - H8"_s, u"  4 AN H8 - H9"_s,
+            u"  4 AN H8 - I8"_s, u"  9 XY A1 - A2"_s}));
+    QCOMPARE(m.ergebnis_sortiert.line(0), u"  9 XY A1 - A2"_s);
+    QVERIFY(!m.a[113].showsPicture());
+    QVERIFY(m.gelegt.isEmpty());
+    QCOMPARE(m.punkte.text(), u"0"_s);
+    QCOMPARE(state::letter(m.bb[0].state), u'N');
+    QCOMPARE(state::letter(m.bb[1].state), u'A');
+    QVERIFY(fake.messages().isEmpty());
+}
+
+// Lines already listed stay and do not count: each press adds the next 25 best moves.
+void TestZugvorschlaege::addsTwentyFiveNewLines()
+{
+    Murmex m;
+    FakePlatform fake;
+    fixture::startEmptyGame(m);
+    fixture::place(m, u"113E 114R 115D 116E"_s, fixture::fix);
+    for (const QChar letter : u"ENSTADI"_s)
+        fixture::putOnRack(m, int(letter == u'E' ? 0 : u"ENSTADI"_s.indexOf(letter)), letter);
+    const QStringList rackBefore = rackOf(m);
+    Lexicon lexicon{QString()};
+    lexicon.setOwnWords({u"ERDE"_s, u"ERDEN"_s, u"DEN"_s, u"DIE"_s, u"ES"_s, u"EN"_s, u"ER"_s,
+        u"IN"_s, u"AN"_s, u"DA"_s, u"TEE"_s, u"SEE"_s, u"NEST"_s, u"RAD"_s, u"SAND"_s, u"TEST"_s,
+        u"ENDE"_s, u"STERN"_s, u"RASEN"_s, u"NASE"_s, u"SEIDE"_s});
+
+    mnu_zugvorschläge_Click(m, fake.platform(), lexicon);
+    QCOMPARE(m.Ergebnisliste.count(), 25);
+    const QStringList first = m.Ergebnisliste.lines();
+    mnu_zugvorschläge_Click(m, fake.platform(), lexicon);
+    QCOMPARE(m.Ergebnisliste.count(), 50);
+    for (const QString& line : first)
+        QVERIFY(m.Ergebnisliste.lines().contains(line));
+    // The second press found nothing better than the first.
+    int worstFirst = 1000;
+    for (const QString& line : first)
+        worstFirst = std::min(worstFirst, line.left(4).trimmed().toInt());
+    for (const QString& line : m.Ergebnisliste.lines())
+        if (!first.contains(line))
+            QVERIFY2(line.left(4).trimmed().toInt() <= worstFirst, qPrintable(line));
+    QCOMPARE(rackOf(m), rackBefore);
+    QVERIFY(fake.messages().isEmpty());
+}
+
+// With two blanks and an A on an empty board, every word with one A laid through the centre
+// scores 2: the eighteen three-letter moves come first, then AB, then AM in text order.
+void TestZugvorschlaege::tiesGoToLongerWordsThenAlphabetical()
+{
+    Murmex m;
+    FakePlatform fake;
+    fixture::startEmptyGame(m);
+    fixture::putOnRack(m, 0, u'a');
+    fixture::putOnRack(m, 1, u'A');
+    fixture::putOnRack(m, 2, u'a');
+    fixture::leaveInBag(m, 95);
+    Lexicon lexicon{QString()};
+    lexicon.setOwnWords({u"ABS"_s, u"ALB"_s, u"ARM"_s, u"JA"_s, u"DA"_s, u"AM"_s, u"AB"_s});
+
+    mnu_zugvorschläge_Click(m, fake.platform(), lexicon);
+
+    QCOMPARE(m.Ergebnisliste.count(), 25);
+    QCOMPARE(linesWithWord(m, u"Abs"_s).size(), 6);
+    QCOMPARE(linesWithWord(m, u"Alb"_s).size(), 6);
+    QCOMPARE(linesWithWord(m, u"Arm"_s).size(), 6);
+    QCOMPARE(linesWithWord(m, u"Ab"_s).size(), 4);
+    QCOMPARE(linesWithWord(m, u"Am"_s),
+        (QStringList{u"  2 Am G8 - H8"_s, u"  2 Am H7 - H8"_s, u"  2 Am H8 - H9"_s}));
+    for (const QString& line : m.Ergebnisliste.lines())
+        QCOMPARE(line.left(4), u"  2 "_s);
+}
+
+void TestZugvorschlaege::nothingToSuggest_data()
+{
+    QTest::addColumn<QString>("rack");
+    QTest::addColumn<bool>("bagShown");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing on the rack")
+        << u""_s << false << u"Auf dem Bänkchen liegt kein Buchstabe."_s;
+    QTest::newRow("the bag shown") << u"ER"_s << true
+                                   << u"Solange das Säckchen gezeigt wird, gibt es keine "
+                                      u"Zugvorschläge."_s;
+    QTest::newRow("no word")
+        << u"XQ"_s << false << u"Mit den Buchstaben auf dem Bänkchen lässt sich kein Wort legen."_s;
+}
+
+// The list stays as it was and a message says why.
+void TestZugvorschlaege::nothingToSuggest()
+{
+    QFETCH(QString, rack);
+    QFETCH(bool, bagShown);
+    QFETCH(QString, message);
+    Murmex m;
+    FakePlatform fake;
+    fixture::startEmptyGame(m);
+    fixture::place(m, u"113E 114S"_s, fixture::fix);
+    for (int slot = 0; slot < rack.size(); ++slot)
+        fixture::putOnRack(m, slot, rack.at(slot));
+    m.bagHidden = !bagShown;
+    m.Ergebnisliste.addItem(u" 12 ES H8 - H9"_s);
+    liste_aktualisieren(m);
+    Lexicon lexicon{QString()};
+    lexicon.setOwnWords({u"ES"_s, u"ER"_s, u"RE"_s});
+
+    mnu_zugvorschläge_Click(m, fake.platform(), lexicon);
+
+    QCOMPARE(m.Ergebnisliste.lines(), QStringList{u" 12 ES H8 - H9"_s});
+    QCOMPARE(m.ergebnis_sortiert.lines(), QStringList{u" 12 ES H8 - H9"_s});
+    QCOMPARE(fake.messages().size(), 1);
+    QCOMPARE(fake.messages().front().title, u"Zugvorschläge"_s);
+    QCOMPARE(fake.messages().front().text, message);
+}
+
+QTEST_GUILESS_MAIN(TestZugvorschlaege)
+#include "tst_zugvorschlaege.moc"

@@ -26,6 +26,24 @@ void removeEmptyFirstLine(ListBox& list)
 
 } // namespace
 
+QString wordListPath(const QString& dataDirectory)
+{
+    if (dataDirectory.isEmpty())
+        return {};
+    return QDir(dataDirectory).filePath(QStringLiteral("mein_wörterbuch.txt"));
+}
+
+QStringList readWordList(const QString& path)
+{
+    QStringList words;
+    if (std::optional<SequentialReader> file = SequentialReader::open(path)) {
+        do
+            words.append(file->readValue().value_or(QString()));
+        while (!file->atEnd());
+    }
+    return words;
+}
+
 Woerterbuch::Woerterbuch(const Murmex& main)
     : m_main(main)
 {
@@ -37,9 +55,7 @@ Woerterbuch::Woerterbuch(const Murmex& main)
 
 QString Woerterbuch::filePath() const
 {
-    if (m_main.dataDirectory.isEmpty())
-        return {};
-    return QDir(m_main.dataDirectory).filePath(QStringLiteral("mein_wörterbuch.txt"));
+    return wordListPath(m_main.dataDirectory);
 }
 
 void Woerterbuch::Form_Load()
@@ -48,11 +64,8 @@ void Woerterbuch::Form_Load()
     command1Enabled = true;
     List2.clear();
     // A missing or unreadable file is an empty word list.
-    if (std::optional<SequentialReader> file = SequentialReader::open(filePath())) {
-        do
-            List2.addItem(file->readValue().value_or(QString()));
-        while (!file->atEnd());
-    }
+    for (const QString& word : readWordList(filePath()))
+        List2.addItem(word);
     removeEmptyFirstLine(List2);
     if (Option1.isSelected(0)) {
         copyWordListToFilter();

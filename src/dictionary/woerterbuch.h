@@ -6,8 +6,14 @@
 #include "platform/textbox.h"
 
 #include <QString>
+#include <QStringList>
 
 struct Murmex;
+
+// The personal word list "mein_wörterbuch.txt" in the data directory; empty without one.
+QString wordListPath(const QString& dataDirectory);
+// Its words as they stand in the file; none when it is missing or unreadable.
+QStringList readWordList(const QString& path);
 
 // The window "Mein Wörterbuch": the personal word list, the words of the result list that can
 // be collected into it and the filter by number of letters and first letter. The widget only

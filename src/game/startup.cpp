@@ -4,6 +4,7 @@
 #include "game/filepanels.h"
 #include "game/options.h"
 #include "game/optionsfile.h"
+#include "game/wordchecksetting.h"
 #include "model/boardgeometry.h"
 #include "model/emptygame.h"
 #include "model/murmex.h"
@@ -14,6 +15,7 @@ void Form_Load(Murmex& m, const QString& programDirectory, const QString& fallba
     m.dataDirectory = prepareDataDirectory(programDirectory, fallbackLocation);
     m.Option1.setClickHandler([&m](int k) { Option1_Click(m, k); });
     readOptionsFile(m);
+    readWordCheckSetting(m);
     setUpFilePanels(m);
     m.bagHidden = true;
     for (int i = 1; i <= board::kSquareCount; ++i) {

@@ -10,7 +10,8 @@ constexpr qsizetype kMaxLetters = 15; // the board's width
 std::optional<QString> normalisedWordForm(QStringView form)
 {
     QString word = form.toString();
-    word.replace(u"ß"_qs, u"SS"_qs).replace(u"ẞ"_qs, u"SS"_qs);
+    word.replace(QStringLiteral("ß"), QStringLiteral("SS"))
+        .replace(QStringLiteral("ẞ"), QStringLiteral("SS"));
     word = word.toUpper();
     if (word.size() < kMinLetters || word.size() > kMaxLetters)
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "model/statestring.h"
 #include "model/tileset.h"
 #include "platform/platform.h"
+#include "scoring/rechnen.h"
 #include "scoring/resultline.h"
 #include "scoring/resultlists.h"
 #include "tiles/blankoersatz.h"
@@ -38,7 +39,7 @@ int squareOf(const QString& line)
 
 void Command6_Click(Murmex& m, Platform& platform)
 {
-    if (m.protokoll[0].isEmpty() || m.punkte.text() == u"0")
+    if (!moveCounts(m))
         return;
     const ListBox& word = listedWord(m);
     QString letters;

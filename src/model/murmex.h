@@ -68,6 +68,7 @@ struct Murmex
     bool drawButtonShown = false;
     bool quickSaveEnabled = false;
     bool releaseChecked = false; // the menu item "Buchstabe vom Brett wieder lösen"
+    bool checkWords = true; // the menu item "Wörter prüfen"
 
     // The option values live only here, in the option buttons of the options window.
     OptionButtons Option1{{2, 2, 2, 2, 2, 2},

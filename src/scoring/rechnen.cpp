@@ -134,3 +134,8 @@ void rechnen(Murmex& m)
         points += kBonus;
     m.punkte.setText(QString::number(points));
 }
+
+bool moveCounts(const Murmex& m)
+{
+    return !m.protokoll[0].isEmpty() && m.punkte.text() != u"0";
+}

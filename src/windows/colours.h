@@ -14,5 +14,7 @@ inline QColor toQColor(Rgb rgb)
 inline const QColor kWindow{0, 75, 53};
 inline const QColor kFrame{51, 102, 51};
 inline const QColor kLightYellow{255, 255, 192};
+// The points box while a word of the move is unknown.
+inline const QColor kUnknownWord{255, 205, 205};
 
 } // namespace colours

@@ -1,6 +1,7 @@
 #include "windows/mainwindow.h"
 
 #include "game/startup.h"
+#include "lexicon/graphlocation.h"
 #include "model/boardgeometry.h"
 #include "model/murmex.h"
 #include "model/premiumlayout.h"
@@ -45,7 +46,7 @@ MainWindow::MainWindow(Murmex& murmex, Woerterbuch& woerterbuch, const QString& 
     , m_printer(this, [&murmex] { return murmex.dataDirectory; })
     , m_random(m_clock)
     , m_platform{m_sound, m_messages, m_blankDialog, m_clipboard, m_printer, m_random}
-    , m_lexicon(QDir(programDirectory).filePath(QStringLiteral("german.dawg")))
+    , m_lexicon(germanGraphPath(programDirectory))
     , m_fallbackLocation(fallbackLocation)
 {
     setObjectName(QStringLiteral("Murmex"));
@@ -212,6 +213,11 @@ void MainWindow::buildCommands(QWidget* parent)
     m_command9 = addButton(parent, "Command9", twips::rect(5880, 8505, 2040, 390));
     m_command7 = addButton(parent, "Command7", twips::rect(5880, 8925, 2010, 390));
 
+    // Under the points frame: the words of the move that the lexicon does not know.
+    m_unknownWords = addLabel(parent, {}, twips::rect(8010, 9360, 3255, 285), colours::kWindow);
+    m_unknownWords->setObjectName(QStringLiteral("unbekannt"));
+    m_unknownWords->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
     m_text2 = addTextBox(parent, "Text2", twips::rect(8400, 9660, 2655, 345));
     m_text2->setFont(fonts::fixedPitch(9));
 }
@@ -275,6 +281,7 @@ void MainWindow::render()
         item->setChecked(m.*flag);
     for (const auto& [item, available] : m_passingItems)
         item->setEnabled(available());
+    renderWordCheck();
     for (FilePanelWidget* panel : m_panels)
         panel->render();
     gameChanged();

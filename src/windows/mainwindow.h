@@ -78,6 +78,9 @@ private:
     void connectCommands();
     void connectLists();
     void connectTiles();
+    void followWordList(WoerterbuchWindow& window);
+    void renderWordCheck();
+    const Lexicon& lexiconWithOwnWords();
     void showOptionen();
     // The dictionary's window, made on first use, showing its state.
     WoerterbuchWindow& renderDictionary();
@@ -134,6 +137,9 @@ private:
     std::vector<std::pair<QAction*, bool Murmex::*>> m_checkItems;
     // The menu items that can be chosen only now and then, and when.
     std::vector<std::pair<QAction*, std::function<bool()>>> m_passingItems;
+    QLabel* m_unknownWords = nullptr;
+    QStringList m_ownWords; // as last given to the lexicon
+    bool m_ownWordsRead = false;
     OptionenWindow* m_optionen = nullptr;
     std::array<FilePanelWidget*, 2> m_panels{};
     QString m_fallbackLocation;

@@ -6,6 +6,7 @@
 #include "game/newgame.h"
 #include "game/savecommands.h"
 #include "game/shutdown.h"
+#include "game/wordchecksetting.h"
 #include "lists/candidatelist.h"
 #include "lists/clipboardexport.h"
 #include "lists/layword.h"
@@ -104,9 +105,11 @@ void MainWindow::connectCommands()
         {MenuItem{bearbeiten, "mnu_aufräumen"}, QStringLiteral("Aufräumen"), aufräumen},
         {MenuItem{bearbeiten, "mnu_sos", {}, &Murmex::releaseChecked},
             QStringLiteral("Buchstabe vom Brett wieder lösen"), [&m] { mnu_sos_Click(m); }},
+        {MenuItem{bearbeiten, "mnu_wörterprüfen", {}, &Murmex::checkWords},
+            QStringLiteral("Wörter prüfen"), [&m] { mnu_woerterpruefen_Click(m); }},
         {MenuItem{bearbeiten, "mnu_zugvorschläge", {QKeySequence(Qt::Key_F5)}},
             QStringLiteral("Zugvorschläge"),
-            [this, &m, &platform] { mnu_zugvorschläge_Click(m, platform, m_lexicon); }},
+            [this, &m, &platform] { mnu_zugvorschläge_Click(m, platform, lexiconWithOwnWords()); }},
 
         {MenuItem{fragezeichen, "mnu_hilfe"}, QStringLiteral("&Hilfe"),
             [this] { bringForward(loadedSideWindow<HilfeWindow>(this, m_printer)); }},
@@ -182,6 +185,7 @@ void MainWindow::connectCommands()
 WoerterbuchWindow& MainWindow::renderDictionary()
 {
     auto& window = loadedSideWindow<WoerterbuchWindow>(this, m_woerterbuch);
+    followWordList(window);
     window.render();
     return window;
 }

@@ -71,6 +71,7 @@ WoerterbuchWindow::WoerterbuchWindow(Woerterbuch& state, QWidget* mainWindow)
     connect(m_command1, &QPushButton::clicked, this, [this] {
         m_state.Command1_Click();
         render();
+        Q_EMIT wordListChanged();
     });
     connect(m_command2, &QPushButton::clicked, this, [this] {
         m_state.Command2_Click(m_messages);

@@ -26,6 +26,10 @@ public:
     // Closing by the window's button or Escape is "Ende".
     void reject() override;
 
+Q_SIGNALS:
+    // The player's own words changed; the main window's word check takes them at once.
+    void wordListChanged();
+
 private:
     void buildFilterFrame();
     QPushButton* addButton(const char* name, const QString& caption, const QRect& geometry);

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestLetters : public QObject
 {
     Q_OBJECT
@@ -10,7 +12,7 @@ private Q_SLOTS:
     // Every tile letter has its own label, and the label leads back to the letter.
     void everyLetterRoundTrips()
     {
-        const QString alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ"_qs;
+        const QString alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ"_s;
         QCOMPARE(alphabet.size(), letters::kCount);
         for (int i = 0; i < alphabet.size(); ++i) {
             QCOMPARE(int(letters::label(alphabet[i])), i + 1);

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestLexicon : public QObject
 {
     Q_OBJECT
@@ -12,8 +14,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_graphPath = m_dir.filePath(u"german.dawg"_qs);
-        QVERIFY(WordGraph::fromWords({u"HAUS"_qs, u"HAUT"_qs, u"ÖL"_qs}).write(m_graphPath));
+        m_graphPath = m_dir.filePath(u"german.dawg"_s);
+        QVERIFY(WordGraph::fromWords({u"HAUS"_s, u"HAUT"_s, u"ÖL"_s}).write(m_graphPath));
     }
 
     void knowsTheGraphsWordsOnly()
@@ -29,9 +31,9 @@ private Q_SLOTS:
     // A missing graph leaves the player's own words as all the program knows.
     void missingGraphKnowsOwnWords()
     {
-        Lexicon lexicon(m_dir.filePath(u"missing.dawg"_qs));
+        Lexicon lexicon(m_dir.filePath(u"missing.dawg"_s));
         QVERIFY(!lexicon.contains(u"HAUS"));
-        lexicon.setOwnWords({u"Quiz"_qs});
+        lexicon.setOwnWords({u"Quiz"_s});
         QVERIFY(lexicon.contains(u"QUIZ"));
         QVERIFY(!lexicon.graphAvailable());
     }
@@ -40,13 +42,13 @@ private Q_SLOTS:
     void ownWordsJoinTheGraphs()
     {
         Lexicon lexicon(m_graphPath);
-        lexicon.setOwnWords({u"hauz"_qs, u"Fuß"_qs, u"x-y"_qs, u"HAUSBOOT"_qs});
+        lexicon.setOwnWords({u"hauz"_s, u"Fuß"_s, u"x-y"_s, u"HAUSBOOT"_s});
         for (const QStringView word : {u"HAUS", u"HAUZ", u"FUSS", u"HAUSBOOT"})
             QVERIFY2(lexicon.contains(word), qPrintable(word.toString()));
         QVERIFY(!lexicon.contains(u"X-Y"));
         QVERIFY(!lexicon.contains(u"HAUSB"));
 
-        lexicon.setOwnWords({u"ZX"_qs});
+        lexicon.setOwnWords({u"ZX"_s});
         QVERIFY(lexicon.contains(u"ZX"));
         QVERIFY(!lexicon.contains(u"HAUZ"));
         QVERIFY(lexicon.contains(u"HAUS"));
@@ -56,9 +58,9 @@ private Q_SLOTS:
     void followWalksBothGraphs()
     {
         Lexicon lexicon(m_graphPath);
-        lexicon.setOwnWords({u"HAUZ"_qs});
+        lexicon.setOwnWords({u"HAUZ"_s});
         Lexicon::Node node = lexicon.root();
-        for (const QChar c : u"HAU"_qs)
+        for (const QChar c : u"HAU"_s)
             QVERIFY(lexicon.follow(letters::label(c), node));
         Lexicon::Node zNode = node;
         QVERIFY(lexicon.follow(letters::label(u'Z'), zNode));

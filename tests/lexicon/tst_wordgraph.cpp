@@ -7,10 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QStringList kWords
-    = {u"HAUS"_qs, u"HAUSE"_qs, u"HAUT"_qs, u"ÖL"_qs, u"ÜBER"_qs, u"ZÄH"_qs, u"HAUS"_qs, u"AB"_qs};
+    = {u"HAUS"_s, u"HAUSE"_s, u"HAUT"_s, u"ÖL"_s, u"ÜBER"_s, u"ZÄH"_s, u"HAUS"_s, u"AB"_s};
 
 // Every word the graph can spell, by walking it: catches a graph that knows extra words.
 void collect(const WordGraph& graph, WordGraph::Node node, QString& prefix, QStringList& out)
@@ -75,8 +77,8 @@ private Q_SLOTS:
     void skipsWordsOutsideTheAlphabet()
     {
         const WordGraph graph
-            = WordGraph::fromWords({u"HAUS"_qs, u"Haus"_qs, u"FUSS-BALL"_qs, u"STRAßE"_qs, {}});
-        QCOMPARE(allWords(graph), QStringList{u"HAUS"_qs});
+            = WordGraph::fromWords({u"HAUS"_s, u"Haus"_s, u"FUSS-BALL"_s, u"STRAßE"_s, {}});
+        QCOMPARE(allWords(graph), QStringList{u"HAUS"_s});
     }
 
     void followLeavesTheNodeOnAFailedStep()
@@ -111,10 +113,10 @@ private Q_SLOTS:
             words.append(word);
         }
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"words.dawg"_qs);
+        const QString path = dir.filePath(u"words.dawg"_s);
         QVERIFY(WordGraph::fromWords(words).write(path));
         const std::optional<WordGraph> mapped = WordGraph::map(path);
-        QVERIFY2(mapped.has_value(), qPrintable(u"seed "_qs + QString::number(seed)));
+        QVERIFY2(mapped.has_value(), qPrintable(u"seed "_s + QString::number(seed)));
         QCOMPARE(allWords(*mapped), sortedUnique(words));
     }
 
@@ -122,7 +124,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"g.dawg"_qs);
+        const QString path = dir.filePath(u"g.dawg"_s);
         WordGraph::fromWords(kWords).write(path);
         QFile file(path);
         file.open(QIODevice::ReadOnly);
@@ -144,7 +146,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, content);
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"g.dawg"_qs);
+        const QString path = dir.filePath(u"g.dawg"_s);
         QVERIFY(!WordGraph::map(path).has_value());
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -153,10 +155,54 @@ private Q_SLOTS:
         QVERIFY(!WordGraph::map(path).has_value());
     }
 
+    // Random bytes changed in a good file: the graph is refused, or every node it reaches lies
+    // inside the file.
+    void damagedUnitsNeverLeadOutside_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 20; ++seed)
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void damagedUnitsNeverLeadOutside()
+    {
+        QFETCH(quint32, seed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"g.dawg"_s);
+        QVERIFY(WordGraph::fromWords(kWords).write(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const qsizetype units = (bytes.size() - 12) / 4;
+        QRandomGenerator random(seed);
+        for (int i = 0; i < 8; ++i)
+            bytes[12 + random.bounded(int(bytes.size() - 12))] = char(random.bounded(256));
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+        const std::optional<WordGraph> graph = WordGraph::map(path);
+        if (!graph)
+            return;
+        QList<WordGraph::Node> nodes{graph->root()};
+        for (int depth = 0; depth < 3; ++depth) {
+            QList<WordGraph::Node> next;
+            for (const WordGraph::Node node : nodes) {
+                for (int label = 0; label <= letters::kCount + 1; ++label) {
+                    WordGraph::Node child = node;
+                    if (!graph->follow(static_cast<unsigned char>(label), child))
+                        continue;
+                    QVERIFY2(child < units, qPrintable(u"seed "_s + QString::number(seed)));
+                    graph->isWord(child);
+                    next.append(child);
+                }
+            }
+            nodes = next;
+        }
+    }
+
     void movedGraphKeepsItsWords()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"g.dawg"_qs);
+        const QString path = dir.filePath(u"g.dawg"_s);
         QVERIFY(WordGraph::fromWords(kWords).write(path));
         WordGraph graph;
         graph = std::move(*WordGraph::map(path));

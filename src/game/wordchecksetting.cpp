@@ -1,0 +1,33 @@
+#include "game/wordchecksetting.h"
+
+#include "model/murmex.h"
+#include "platform/sequentialreader.h"
+#include "platform/sequentialwriter.h"
+
+#include <QDir>
+
+QString wordCheckFilePath(const Murmex& m)
+{
+    return QDir(m.dataDirectory).filePath(QStringLiteral("wörter_prüfen.ini"));
+}
+
+void readWordCheckSetting(Murmex& m)
+{
+    m.checkWords = true;
+    if (m.dataDirectory.isEmpty())
+        return;
+    std::optional<SequentialReader> file = SequentialReader::open(wordCheckFilePath(m));
+    if (file && file->readValue() == u"0")
+        m.checkWords = false;
+}
+
+void mnu_woerterpruefen_Click(Murmex& m)
+{
+    m.checkWords = !m.checkWords;
+    // Without a data directory the choice lasts for this run only.
+    if (m.dataDirectory.isEmpty())
+        return;
+    SequentialWriter file;
+    file.writeText(m.checkWords ? QStringLiteral("1") : QStringLiteral("0"));
+    file.saveTo(wordCheckFilePath(m));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+struct Murmex;
+
+// "Wörter prüfen" is kept from run to run in a file of its own beside optionen.ini, which
+// keeps exactly its option values: "wörter_prüfen.ini", one line "1" or "0".
+QString wordCheckFilePath(const Murmex& m);
+
+// Start-up: a missing or unreadable file leaves the check on.
+void readWordCheckSetting(Murmex& m);
+
+// The menu item "Wörter prüfen": turns the check on or off and keeps the choice.
+void mnu_woerterpruefen_Click(Murmex& m);

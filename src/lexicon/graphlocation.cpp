@@ -1,0 +1,15 @@
+#include "lexicon/graphlocation.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString germanGraphPath(const QString& programDirectory)
+{
+    const QDir program(programDirectory);
+    const QString beside = program.filePath(QStringLiteral("german.dawg"));
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed
+        = QDir::cleanPath(program.filePath(QStringLiteral("../share/murmex/german.dawg")));
+    return QFileInfo::exists(installed) ? installed : beside;
+}

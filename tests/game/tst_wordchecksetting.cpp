@@ -1,0 +1,102 @@
+#include "game/optionsfile.h"
+#include "game/startup.h"
+#include "game/wordchecksetting.h"
+#include "model/murmex.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestWordCheckSetting : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void onWithoutAFile()
+    {
+        QTemporaryDir dir;
+        Murmex m;
+        Form_Load(m, dir.path(), dir.path());
+        QVERIFY(m.checkWords);
+        QVERIFY(!QFile::exists(wordCheckFilePath(m)));
+    }
+
+    // The choice outlives the run, and optionen.ini keeps exactly its option values.
+    void keptFromRunToRunBesideTheOptions()
+    {
+        QTemporaryDir dir;
+        QByteArray options;
+        {
+            Murmex m;
+            Form_Load(m, dir.path(), dir.path());
+            options = contentOf(optionsFilePath(m));
+            mnu_woerterpruefen_Click(m);
+            QVERIFY(!m.checkWords);
+        }
+        {
+            Murmex m;
+            Form_Load(m, dir.path(), dir.path());
+            QVERIFY(!m.checkWords);
+            QCOMPARE(contentOf(optionsFilePath(m)), options);
+            QCOMPARE(options.count("\r\n"), 12);
+            mnu_woerterpruefen_Click(m);
+            QVERIFY(m.checkWords);
+        }
+        Murmex m;
+        Form_Load(m, dir.path(), dir.path());
+        QVERIFY(m.checkWords);
+        QCOMPARE(QFileInfo(wordCheckFilePath(m)).dir().path(),
+            QFileInfo(optionsFilePath(m)).dir().path());
+    }
+
+    void anythingButZeroLeavesItOn_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("zero") << QByteArray("0\r\n") << false;
+        QTest::newRow("one") << QByteArray("1\r\n") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("garbage") << QByteArray("\xff\x00x", 3) << true;
+    }
+    void anythingButZeroLeavesItOn()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, on);
+        QTemporaryDir dir;
+        Murmex m;
+        Form_Load(m, dir.path(), dir.path());
+        QFile file(wordCheckFilePath(m));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        Murmex again;
+        Form_Load(again, dir.path(), dir.path());
+        QCOMPARE(again.checkWords, on);
+    }
+
+    // Without a data directory the menu still turns the check off for this run.
+    void withoutDataDirectoryForThisRun()
+    {
+        Murmex m;
+        QVERIFY(m.checkWords);
+        mnu_woerterpruefen_Click(m);
+        QVERIFY(!m.checkWords);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordCheckSetting)
+#include "tst_wordchecksetting.moc"

@@ -1,0 +1,112 @@
+#include "lexicon/lexicon.h"
+#include "lexicon/wordcheck.h"
+#include "model/murmex.h"
+#include "scoring/rechnen.h"
+#include "support/boardfixture.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestWordCheck : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_graphPath = m_dir.filePath(u"german.dawg"_s);
+        QVERIFY(WordGraph::fromWords({u"HAUS"_s, u"SO"_s, u"HA"_s}).write(m_graphPath));
+    }
+
+    // The words rechnen scored, main word first; the score stays whatever the words are.
+    void namesTheUnknownWords_data()
+    {
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("laid");
+        QTest::addColumn<QStringList>("ownWords");
+        QTest::addColumn<QStringList>("unknown");
+
+        QTest::newRow("all known")
+            << u"113H 131O"_s << u"114A 115U 116S"_s << QStringList() << QStringList();
+        QTest::newRow("main and cross word unknown")
+            << u"113H 131X"_s << u"114A 115U 116Z"_s << QStringList()
+            << QStringList{u"HAUZ"_s, u"ZX"_s};
+        QTest::newRow("cross word unknown")
+            << u"113H 131X"_s << u"114A 115U 116S"_s << QStringList() << QStringList{u"SX"_s};
+        QTest::newRow("a blank as its letter")
+            << u"113H 131O"_s << u"114A 115u 116s"_s << QStringList() << QStringList();
+        QTest::newRow("unknown blank word in capitals")
+            << u"113H 131O"_s << u"114A 115u 116z"_s << QStringList()
+            << QStringList{u"HAUZ"_s, u"ZO"_s};
+        QTest::newRow("own words are known") << u"113H 131X"_s << u"114A 115U 116Z"_s
+                                             << QStringList{u"hauz"_s, u"zx"_s} << QStringList();
+        // A single tile: the word down first, then the word across, as rechnen finds them.
+        QTest::newRow("single tile, both words")
+            << u"113H 129X 99Q"_s << u"114A"_s << QStringList() << QStringList{u"QAX"_s};
+        QTest::newRow("single tile, down and across unknown")
+            << u"113Q 129X"_s << u"114A"_s << QStringList() << QStringList{u"AX"_s, u"QA"_s};
+        QTest::newRow("same word twice named once")
+            << u"113H 129N 130N"_s << u"114A 115A 116Z"_s << QStringList()
+            << QStringList{u"HAAZ"_s, u"AN"_s};
+        // Nothing is looked up for a move that does not count.
+        QTest::newRow("move touches nothing")
+            << u"113H"_s << u"20Z 21X"_s << QStringList() << QStringList();
+        QTest::newRow("gap in the main word")
+            << u"113H"_s << u"114Z 116X"_s << QStringList() << QStringList();
+    }
+    void namesTheUnknownWords()
+    {
+        QFETCH(QString, fixed);
+        QFETCH(QString, laid);
+        QFETCH(QStringList, ownWords);
+        QFETCH(QStringList, unknown);
+        Murmex m;
+        fixture::startEmptyGame(m);
+        fixture::place(m, fixed, fixture::fix);
+        fixture::place(m, laid, fixture::lay);
+        rechnen(m);
+        const QString points = m.punkte.text();
+        Lexicon lexicon(m_graphPath);
+        lexicon.setOwnWords(ownWords);
+        QCOMPARE(unknownWords(m, lexicon), unknown);
+        QCOMPARE(m.punkte.text(), points);
+    }
+
+    void showsTheLine_data()
+    {
+        QTest::addColumn<QStringList>("unknown");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("none") << QStringList() << QString();
+        QTest::newRow("one") << QStringList{u"HAUZ"_s} << u"Unbekannt: HAUZ"_s;
+        QTest::newRow("two") << QStringList{u"HAUZ"_s, u"ZX"_s} << u"Unbekannt: HAUZ, ZX"_s;
+    }
+    void showsTheLine()
+    {
+        QFETCH(QStringList, unknown);
+        QFETCH(QString, line);
+        QCOMPARE(unknownWordsLine(unknown), line);
+    }
+
+    // Without the graph file only the player's own words are known; nothing breaks.
+    void missingGraphLeavesOwnWords()
+    {
+        Murmex m;
+        fixture::startEmptyGame(m);
+        fixture::place(m, u"113H 131O"_s, fixture::fix);
+        fixture::place(m, u"114A 115U 116S"_s, fixture::lay);
+        rechnen(m);
+        Lexicon lexicon(m_dir.filePath(u"missing.dawg"_s));
+        lexicon.setOwnWords({u"SO"_s});
+        QCOMPARE(unknownWords(m, lexicon), QStringList{u"HAUS"_s});
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_graphPath;
+};
+
+QTEST_GUILESS_MAIN(TestWordCheck)
+#include "tst_wordcheck.moc"

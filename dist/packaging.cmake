@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "cpack -G DEB" in a release build gives murmex_<version>_amd64.deb; dpkg-shlibdeps finds the
 # libraries it depends on.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzzfile.h"
 #include "lexicon/letters.h"
 #include "lexicon/wordgraph.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lexicon/letters.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/wordform.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the build tool on the installed word lists and gives the graph file's size.
 # Usage: bench/lexicon/buildgraph.sh BUILD_DIR [RUNS]
 set -euo pipefail

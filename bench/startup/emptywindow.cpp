@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor any Qt program pays: an empty main window of the program's size with a menu bar.
 #include <QApplication>
 #include <QMainWindow>

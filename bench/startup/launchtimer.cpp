@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports, in one line, the milliseconds until its first window is mapped
 // and its resident memory in KiB a second later; then ends it. Needs an X display.
 #include <X11/Xlib.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and resident memory of the program against an empty Qt window, side by side
 # in one run under a private Xvfb: prints the medians of RUNS starts of each.
 # usage: bench/startup/startup.sh BUILD_DIRECTORY [RUNS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The twelve option buttons Option1(0)..Option1(11) of the options window, in pairs; each is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a cell shows: nothing, the plain picture of a tile o(n), a blank bearing a letter

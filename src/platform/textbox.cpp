@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/textbox.h"
 
 void TextBox::setText(const QString& text)

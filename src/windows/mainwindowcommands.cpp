@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: every button and menu item with its caption and handler, in
 // one table. Each is one action of the player, and the window renders itself after it.
 

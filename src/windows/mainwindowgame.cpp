@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's file panels, options, a game loaded at start and the end of the program.
 
 #include "game/shutdown.h"

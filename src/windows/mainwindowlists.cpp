@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/candidatelist.h"
 #include "windows/mainwindow.h"
 #include "windows/resultlistwidget.h"

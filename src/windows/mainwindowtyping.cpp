@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's part of typing words onto the board and of undo and redo.
 
 #include "model/murmex.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2046,SC2086 # coordinates are passed on as two words
 # Lays a tile on H8, kills the program with SIGKILL once the game is kept for recovery, starts
 # it again and answers the question with Yes: the tile is back on H8. Closing the window then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2046,SC2086 # coordinates are passed on as two words
 # Two running copies of the program: a tile dragged from the rack of the first onto H8 of the
 # second is refused there, and stays on the first copy's rack.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2046,SC2086 # coordinates are passed on as two words
 # Starts the real program on its own Xvfb display, fetches a tile from the bag onto the rack
 # with a double-click and drags it with the mouse from the rack onto H8; the screen must show

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash disable=SC2034,SC2046,SC2086 # coordinates are used by the scenarios and
 # passed on as two words
 # Shared set-up of the end-to-end scenarios: their own Xvfb display, a fresh copy of the program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2046,SC2086 # coordinates are passed on as two words
 # Plays two turns with real mouse events and follows what the program shows and writes:
 # start-up, bag, rack, a first word over the centre, the result list and the clipboard, fixing,

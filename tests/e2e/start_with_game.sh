@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program at twice the size with a game file on the command line: the game is on the
 # board and named in the title, and its tiles are drawn sharp rather than scaled up. The dark
 # bottom edge of the H on H8, two pixels of the tile, is four clean rows of the screen: the

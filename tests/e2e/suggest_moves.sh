@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2046,SC2086 # coordinates are passed on as two words
 # Loads a game in the middle of play (HAUS, HUND, SAND and NEIN fixed, T and a blank laid this
 # turn, Ä, Q, E and a blank on the rack), presses F5 and saves: the laid tiles are back on the

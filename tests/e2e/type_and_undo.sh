@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2046,SC2086 # coordinates are passed on as two words
 # Types HAUS with real key presses at H8 and follows undo and redo in the saved game: the
 # word scores 10, Strg+Z takes the S back to its rack slot, Strg+Y lays it again.

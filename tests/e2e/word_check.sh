@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2046,SC2086 # coordinates are passed on as two words
 # Starts the real program with its word graph, draws seven tiles and lays H H on H8 and H9: the
 # points box turns light red. Taking the second H back and laying A makes the known word HA,

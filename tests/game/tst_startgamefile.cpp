@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/filepanels.h"
 #include "game/startgamefile.h"
 #include "game/startup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/startup.h"
 #include "model/murmex.h"
 #include "model/windowtitle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/murmex.h"
 #include "model/placedline.h"
 #include "model/statestring.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/gamewriter.h"
 #include "model/boardgeometry.h"
 #include "model/murmex.h"

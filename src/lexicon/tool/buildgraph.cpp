@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the German word graph at build time from Debian's word lists:
 //   murmex_buildgraph OUTPUT WORDLIST UNMUNCH HUNSPELL_DIC HUNSPELL_AFF
 // WORDLIST is a UTF-8 list of forms (wngerman); the hunspell dictionary is expanded to its

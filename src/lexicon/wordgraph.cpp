@@ -49,10 +49,11 @@ void buildDictionary(std::vector<std::string> keys, dawgdic::Dictionary& diction
 }
 
 // Follow() trusts every offset, so a damaged file must not get that far: each unit's child
-// block has to lie inside the array (blocks are whole, so any label stays inside too).
+// block has to lie inside the array (blocks are whole, so any label stays inside too). A leaf
+// holds a value, not an offset; no step leads to one, but a walk starts at the root.
 bool unitsSound(const dawgdic::DictionaryUnit* units, dawgdic::BaseType count)
 {
-    if (count == 0 || count % kBlockSize != 0)
+    if (count == 0 || count % kBlockSize != 0 || (units[0].label() & kLeafBit) != 0)
         return false;
     for (dawgdic::BaseType i = 0; i < count; ++i) {
         if ((units[i].label() & kLeafBit) == 0 && (i ^ units[i].offset()) >= count)

@@ -142,6 +142,10 @@ private Q_SLOTS:
         QByteArray offset = good;
         offset[12 + 3] = char(0x7f);
         QTest::newRow("offset outside") << offset;
+        // The root marked as a leaf, whose offset is never checked.
+        QByteArray rootLeaf = good;
+        rootLeaf[12 + 3] = char(rootLeaf[12 + 3] | 0x80);
+        QTest::newRow("root a leaf") << rootLeaf;
     }
     void mapRefusesMissingAndDamagedFiles()
     {

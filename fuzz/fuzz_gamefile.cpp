@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fuzzfile.h"
 #include "game/gamereader.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
-#include "support/fakeplatform.h"
 
 namespace {
 
@@ -25,7 +23,7 @@ QStringList snapshot(const Murmex& m)
 
 } // namespace
 
-// Any file loads or is refused with a message, and a refused file changes nothing.
+// Any file loads or is refused with a reason, and a refused file changes nothing.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Murmex m;
@@ -34,13 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fixture::lay(m, 114, u'A');
     fixture::putOnRack(m, 0, u'e');
     m.Ergebnisliste.addItem(QStringLiteral("  3 HA H8 - H9"));
-    m.laden_speichern[kLoadPanel].file_komplett
-        = writeInput(QStringLiteral("spiel.txt"), data, size) + QStringLiteral("/spiel.txt");
     const QStringList before = snapshot(m);
 
-    FakePlatform fake;
-    laden_Click(m, fake.platform());
-    if (!fake.messages().isEmpty() && snapshot(m) != before)
+    const std::optional<QString> problem
+        = readGameBytes(m, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (problem && (problem->isEmpty() || snapshot(m) != before))
         __builtin_trap();
     return 0;
 }

@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fuzzfile.h"
 #include "lexicon/letters.h"
 #include "lexicon/wordgraph.h"
 
-#include <QDir>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
+
+// The graph is mapped from a file by name; a file in memory, rewritten for each input, keeps
+// the disk's write-back out of every run.
+QString writeInput(const std::uint8_t* data, std::size_t size)
+{
+    static const int descriptor = memfd_create("german.dawg", 0);
+    if (descriptor < 0 || ftruncate(descriptor, off_t(size)) != 0
+        || pwrite(descriptor, data, size, 0) != ssize_t(size))
+        __builtin_trap();
+    return QStringLiteral("/proc/self/fd/%1").arg(descriptor);
+}
 
 // Three letters deep from the root: every step of a mapped graph stays inside its file.
 void walk(const WordGraph& graph, WordGraph::Node node, int depth)
@@ -25,9 +36,7 @@ void walk(const WordGraph& graph, WordGraph::Node node, int depth)
 // Any graph file is either refused or mapped into a graph that can be walked safely.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString directory = writeInput(QStringLiteral("german.dawg"), data, size);
-    const std::optional<WordGraph> graph
-        = WordGraph::map(QDir(directory).filePath(QStringLiteral("german.dawg")));
+    const std::optional<WordGraph> graph = WordGraph::map(writeInput(data, size));
     if (!graph)
         return 0;
     walk(*graph, graph->root(), 0);

@@ -36,12 +36,16 @@ QString wordListPath(const QString& dataDirectory)
 
 QStringList readWordList(const QString& path)
 {
+    std::optional<SequentialReader> file = SequentialReader::open(path);
+    return file ? readWordList(*file) : QStringList();
+}
+
+QStringList readWordList(SequentialReader& file)
+{
     QStringList words;
-    if (std::optional<SequentialReader> file = SequentialReader::open(path)) {
-        do
-            words.append(file->readValue().value_or(QString()));
-        while (!file->atEnd());
-    }
+    do
+        words.append(file.readValue().value_or(QString()));
+    while (!file.atEnd());
     return words;
 }
 
@@ -61,11 +65,16 @@ QString Woerterbuch::filePath() const
 
 void Woerterbuch::Form_Load()
 {
+    // A missing or unreadable file is an empty word list.
+    load(readWordList(filePath()));
+}
+
+void Woerterbuch::load(const QStringList& words)
+{
     loaded = true;
     command1Enabled = true;
     List2.clear();
-    // A missing or unreadable file is an empty word list.
-    for (const QString& word : readWordList(filePath()))
+    for (const QString& word : words)
         List2.addItem(word);
     removeEmptyFirstLine(List2);
     if (Option1.isSelected(0)) {

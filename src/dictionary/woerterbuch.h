@@ -10,11 +10,14 @@
 #include <QStringList>
 
 struct Murmex;
+class SequentialReader;
 
 // The personal word list "mein_wörterbuch.txt" in the data directory; empty without one.
 QString wordListPath(const QString& dataDirectory);
 // Its words as they stand in the file; none when it is missing or unreadable.
 QStringList readWordList(const QString& path);
+// The words of a word-list file, however it was read.
+QStringList readWordList(SequentialReader& file);
 
 // The window "Mein Wörterbuch": the personal word list, the words of the result list that can
 // be collected into it and the filter by number of letters and first letter. The widget only
@@ -31,6 +34,8 @@ public:
 
     // Reads the word list; the window is loaded.
     void Form_Load();
+    // Loads the window with the words of a word-list file.
+    void load(const QStringList& words);
     // "Mein Wörterbuch" of the main window: loaded on first use, then shown.
     void Command11_Click();
     // Opening the game-loading panel lets the words of the next game be collected again; the

@@ -29,11 +29,14 @@ void readOptionsFile(Murmex& m)
     const QString path = optionsFilePath(m);
     if (!QFileInfo::exists(path))
         writeOptionsFile(m);
-    std::optional<SequentialReader> file = SequentialReader::open(path);
-    if (!file)
-        return;
+    if (std::optional<SequentialReader> file = SequentialReader::open(path))
+        readOptions(m, *file);
+}
+
+void readOptions(Murmex& m, SequentialReader& file)
+{
     for (int k = 0; k < m.Option1.count(); ++k) {
-        const std::optional<QString> value = file->readValue();
+        const std::optional<QString> value = file.readValue();
         if (!value)
             return;
         if (*value == u"Wahr" || *value == u"True" || *value == u"1")

@@ -4,6 +4,7 @@
 #include <QString>
 
 struct Murmex;
+class SequentialReader;
 
 // "optionen.ini" in the data directory: twelve lines "1" or "0", one per option button.
 QString optionsFilePath(const Murmex& m);
@@ -16,3 +17,5 @@ bool writeOptionsFile(const Murmex& m);
 // deselects it for "Falsch", "False" or "0", and leaves it for anything else. Values beyond
 // the twelfth are ignored; buttons without a line keep their selection.
 void readOptionsFile(Murmex& m);
+// The same from the values of an options file, however it was read.
+void readOptions(Murmex& m, SequentialReader& file);

@@ -84,6 +84,12 @@ int blankLetterIndex(QChar letter)
     return int(blankAlphabet().indexOf(letter)) + 1;
 }
 
+bool isTileLetter(QChar c)
+{
+    const int index = blankLetterIndex(c.toLower());
+    return index != 0 && index != blankLetterIndex(u'_');
+}
+
 bool isForeignBlankLetter(QChar letter)
 {
     return letter.isLower() && blankLetterIndex(letter) == 0;

@@ -20,6 +20,9 @@ int valueOf(int tileNumber);
 QString blankAlphabet();
 // 1..30, or 0 when the character is not in the blank alphabet.
 int blankLetterIndex(QChar letter);
+// One of the 29 letters of the tile set, upper or lower case; nothing else is read as an
+// umlaut.
+bool isTileLetter(QChar c);
 // A lower-case character that no blank can stand for, such as "é": a tile with it could not
 // be painted.
 bool isForeignBlankLetter(QChar letter);

@@ -5,6 +5,7 @@
 #include "model/boardgeometry.h"
 #include "model/murmex.h"
 #include "model/statestring.h"
+#include "model/tileset.h"
 #include "platform/platform.h"
 #include "tiles/cellevents.h"
 #include "tiles/knownblankletter.h"
@@ -65,12 +66,6 @@ bool stillTyped(const Murmex& m, int square, CellRef source, int tile)
 
 } // namespace
 
-bool isTileLetter(QChar c)
-{
-    const QChar upper = c.toUpper();
-    return (upper >= u'A' && upper <= u'Z') || upper == u'Ä' || upper == u'Ö' || upper == u'Ü';
-}
-
 void Typing::clickCell(const Murmex& m, CellRef cell)
 {
     if (cell.area != CellRef::Area::Board)
@@ -128,7 +123,7 @@ int Typing::next(int q) const
 
 void Typing::typeLetter(Murmex& m, Platform& platform, QChar letter, bool blank)
 {
-    if (m_square == 0 || !isTileLetter(letter))
+    if (m_square == 0 || !tiles::isTileLetter(letter))
         return;
     const std::optional<CellRef> source = sourceFor(m, letter.toUpper(), blank);
     if (!source) {

@@ -55,7 +55,3 @@ private:
     // The tiles typed since the cursor was put down, last at the back.
     std::vector<Typed> m_typed;
 };
-
-// Whether the key's text is one of the letters of the tile set, and which; nothing else is
-// read as an umlaut.
-bool isTileLetter(QChar c);

@@ -2,6 +2,7 @@
 // The main window's part of typing words onto the board and of undo and redo.
 
 #include "model/murmex.h"
+#include "model/tileset.h"
 #include "windows/cellwidget.h"
 #include "windows/mainwindow.h"
 
@@ -30,7 +31,7 @@ std::optional<Typing::Arrow> arrowOf(int key)
 std::optional<QChar> letterOf(const QKeyEvent* event)
 {
     const QString text = event->text();
-    if (text.size() != 1 || !isTileLetter(text.front()))
+    if (text.size() != 1 || !tiles::isTileLetter(text.front()))
         return std::nullopt;
     return text.front();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/gamewriter.h"
 #include "model/murmex.h"
+#include "model/tileset.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
 #include "support/mouse.h"
@@ -324,7 +325,7 @@ void TestTyping::onlyTileLettersAreTyped()
 {
     QFETCH(QChar, c);
     QFETCH(bool, letter);
-    QCOMPARE(isTileLetter(c), letter);
+    QCOMPARE(tiles::isTileLetter(c), letter);
 }
 
 QTEST_GUILESS_MAIN(TestTyping)

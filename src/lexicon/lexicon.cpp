@@ -26,22 +26,6 @@ Lexicon::Node Lexicon::root() const
     return {mainGraph().root(), m_own.root(), true, true};
 }
 
-bool Lexicon::follow(unsigned char label, Node& node) const
-{
-    Node next = node;
-    next.inMain = next.inMain && m_main.follow(label, next.main);
-    next.inOwn = next.inOwn && m_own.follow(label, next.own);
-    if (!next.inMain && !next.inOwn)
-        return false;
-    node = next;
-    return true;
-}
-
-bool Lexicon::isWord(const Node& node) const
-{
-    return (node.inMain && m_main.isWord(node.main)) || (node.inOwn && m_own.isWord(node.own));
-}
-
 bool Lexicon::contains(QStringView upperCaseWord) const
 {
     Node node = root();

@@ -19,8 +19,27 @@ public:
         bool inOwn = true;
     };
     Node root() const; // maps the graph on first use
-    bool follow(unsigned char label, Node& node) const; // false when neither graph goes on
-    bool isWord(const Node& node) const;
+    // The labels a word of either graph goes on with, as bits 1..29.
+    std::uint32_t nextLetters(const Node& node) const
+    {
+        return (node.inMain ? m_main.nextLetters(node.main) : 0)
+            | (node.inOwn ? m_own.nextLetters(node.own) : 0);
+    }
+    // False (node unchanged) when neither graph goes on.
+    bool follow(unsigned char label, Node& node) const
+    {
+        Node next = node;
+        next.inMain = next.inMain && m_main.follow(label, next.main);
+        next.inOwn = next.inOwn && m_own.follow(label, next.own);
+        if (!next.inMain && !next.inOwn)
+            return false;
+        node = next;
+        return true;
+    }
+    bool isWord(const Node& node) const
+    {
+        return (node.inMain && m_main.isWord(node.main)) || (node.inOwn && m_own.isWord(node.own));
+    }
     bool contains(QStringView upperCaseWord) const; // a blank's letter checked as upper case
 
     void setOwnWords(const QStringList& words); // normalised like the graph's words

@@ -1,27 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lexicon/wordgraph.h"
 
-#include "lexicon/letters.h"
-
 #include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
-
-#include <dawgdic/dawg-builder.h>
-#include <dawgdic/dictionary-builder.h>
-#include <dawgdic/dictionary.h>
 
 namespace {
 
-// The file: this tag, the unit count, then dawgdic's units as they lie in memory.
-constexpr char kTag[8] = {'M', 'X', 'W', 'G', 'R', 'P', 'H', '1'};
-constexpr qint64 kHeaderSize = sizeof kTag + sizeof(dawgdic::BaseType);
-constexpr dawgdic::BaseType kBlockSize = 256;
-constexpr dawgdic::BaseType kLeafBit = dawgdic::DictionaryUnit::IS_LEAF_BIT;
+// The file: this tag, the record count, then the records as they lie in memory.
+constexpr char kTag[8] = {'M', 'X', 'W', 'G', 'R', 'P', 'H', '2'};
+constexpr qint64 kHeaderSize = sizeof kTag + sizeof(std::uint32_t);
+using Record = WordGraph::Record;
 
 std::string labelsOf(QStringView word)
 {
@@ -36,27 +30,93 @@ std::string labelsOf(QStringView word)
     return labels;
 }
 
-void buildDictionary(std::vector<std::string> keys, dawgdic::Dictionary& dictionary)
+// The trie of the sorted keys, built bottom-up so that equal subtrees become one node.
+class Builder
 {
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    dawgdic::DawgBuilder builder;
-    for (const std::string& key : keys)
-        builder.Insert(key.data(), key.size(), 0);
-    dawgdic::Dawg dawg;
-    builder.Finish(&dawg);
-    dawgdic::DictionaryBuilder::Build(dawg, &dictionary);
-}
+public:
+    explicit Builder(const std::vector<std::string>& keys)
+        : m_keys(keys)
+    { }
 
-// Follow() trusts every offset, so a damaged file must not get that far: each unit's child
-// block has to lie inside the array (blocks are whole, so any label stays inside too). A leaf
-// holds a value, not an offset; no step leads to one, but a walk starts at the root.
-bool unitsSound(const dawgdic::DictionaryUnit* units, dawgdic::BaseType count)
+    std::vector<Record> records()
+    {
+        const std::uint32_t root = build(0, m_keys.size(), 0);
+        // Nodes are numbered children first, so laying the child lists out from the highest
+        // number down puts every list after each record that leads to it.
+        std::vector<std::uint32_t> first(m_nodes.size());
+        std::uint32_t next = 1;
+        for (std::size_t id = m_nodes.size(); id-- > 0;) {
+            first[id] = next;
+            next += std::uint32_t(std::popcount(m_nodes[id].bits & WordGraph::kAllLetters));
+        }
+        std::vector<Record> records(next);
+        records[0] = {m_nodes[root].bits, first[root]};
+        for (std::size_t id = 0; id < m_nodes.size(); ++id) {
+            const int count = std::popcount(m_nodes[id].bits & WordGraph::kAllLetters);
+            for (int j = 0; j < count; ++j) {
+                const std::uint32_t child = m_childIds[m_nodes[id].firstChild + std::size_t(j)];
+                records[first[id] + std::uint32_t(j)] = {m_nodes[child].bits, first[child]};
+            }
+        }
+        return records;
+    }
+
+private:
+    struct Node
+    {
+        std::uint32_t bits = 0;
+        std::uint32_t firstChild = 0; // in m_childIds
+    };
+
+    // The keys in [begin, end) share their first depth labels.
+    std::uint32_t build(std::size_t begin, std::size_t end, std::size_t depth)
+    {
+        std::uint32_t bits = 0;
+        if (begin < end && m_keys[begin].size() == depth) {
+            bits |= WordGraph::kWordBit;
+            ++begin;
+        }
+        std::vector<std::uint32_t> children;
+        while (begin < end) {
+            const auto label = static_cast<unsigned char>(m_keys[begin][depth]);
+            std::size_t groupEnd = begin + 1;
+            while (groupEnd < end && static_cast<unsigned char>(m_keys[groupEnd][depth]) == label)
+                ++groupEnd;
+            children.push_back(build(begin, groupEnd, depth + 1));
+            bits |= 1u << label;
+            begin = groupEnd;
+        }
+        std::string signature(sizeof bits + children.size() * sizeof(std::uint32_t), '\0');
+        std::memcpy(signature.data(), &bits, sizeof bits);
+        if (!children.empty())
+            std::memcpy(signature.data() + sizeof bits, children.data(),
+                children.size() * sizeof(std::uint32_t));
+        const auto [it, added]
+            = m_ids.try_emplace(std::move(signature), std::uint32_t(m_nodes.size()));
+        if (added) {
+            m_nodes.push_back({bits, std::uint32_t(m_childIds.size())});
+            m_childIds.insert(m_childIds.end(), children.begin(), children.end());
+        }
+        return it->second;
+    }
+
+    const std::vector<std::string>& m_keys;
+    std::vector<Node> m_nodes;
+    std::vector<std::uint32_t> m_childIds;
+    std::unordered_map<std::string, std::uint32_t> m_ids;
+};
+
+// follow() trusts every record, so a damaged file must not get that far: no unknown bits, and
+// each child list lies inside the file and after the record leading to it, so every step
+// stays inside and every walk ends.
+bool recordsSound(const Record* records, std::uint32_t count)
 {
-    if (count == 0 || count % kBlockSize != 0 || (units[0].label() & kLeafBit) != 0)
-        return false;
-    for (dawgdic::BaseType i = 0; i < count; ++i) {
-        if ((units[i].label() & kLeafBit) == 0 && (i ^ units[i].offset()) >= count)
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t bits = records[i].bits;
+        if ((bits & ~(WordGraph::kAllLetters | WordGraph::kWordBit)) != 0)
+            return false;
+        const auto children = std::uint64_t(std::popcount(bits & WordGraph::kAllLetters));
+        if (children > 0 && (records[i].children <= i || records[i].children + children > count))
             return false;
     }
     return true;
@@ -66,8 +126,9 @@ bool unitsSound(const dawgdic::DictionaryUnit* units, dawgdic::BaseType count)
 
 struct WordGraph::Storage
 {
-    dawgdic::Dictionary dictionary;
+    std::vector<Record> built;
     QFile file; // keeps a mapped graph's memory alive
+    std::uint32_t count = 0;
 };
 
 WordGraph::WordGraph()
@@ -91,9 +152,15 @@ WordGraph WordGraph::fromWords(const QStringList& words)
         if (!labels.empty())
             keys.push_back(std::move(labels));
     }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     auto storage = std::make_unique<Storage>();
-    buildDictionary(std::move(keys), storage->dictionary);
-    return WordGraph(std::move(storage));
+    storage->built = Builder(keys).records();
+    storage->count = std::uint32_t(storage->built.size());
+    const Record* records = storage->built.data();
+    WordGraph graph(std::move(storage));
+    graph.m_records = records;
+    return graph;
 }
 
 std::optional<WordGraph> WordGraph::map(const QString& path)
@@ -108,45 +175,30 @@ std::optional<WordGraph> WordGraph::map(const QString& path)
     const uchar* data = storage->file.map(0, size);
     if (data == nullptr || std::memcmp(data, kTag, sizeof kTag) != 0)
         return std::nullopt;
-    dawgdic::BaseType count = 0;
+    std::uint32_t count = 0;
     std::memcpy(&count, data + sizeof kTag, sizeof count);
-    if (size != kHeaderSize + qint64(count) * qint64(sizeof(dawgdic::DictionaryUnit)))
+    if (count == 0 || size != kHeaderSize + qint64(count) * qint64(sizeof(Record)))
         return std::nullopt;
-    const auto* units = reinterpret_cast<const dawgdic::DictionaryUnit*>(data + kHeaderSize);
-    if (!unitsSound(units, count))
+    // The mapping is page-aligned and the header a multiple of four bytes long.
+    const auto* records = reinterpret_cast<const Record*>(data + kHeaderSize);
+    if (!recordsSound(records, count))
         return std::nullopt;
-    storage->dictionary.Map(units, count);
-    return WordGraph(std::move(storage));
+    storage->count = count;
+    WordGraph graph(std::move(storage));
+    graph.m_records = records;
+    return graph;
 }
 
 bool WordGraph::write(const QString& path) const
 {
-    const dawgdic::Dictionary& dictionary = m_storage->dictionary;
-    const auto count = static_cast<dawgdic::BaseType>(dictionary.size());
+    const std::uint32_t count = m_storage->count;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(kTag, sizeof kTag);
     file.write(reinterpret_cast<const char*>(&count), sizeof count);
-    file.write(reinterpret_cast<const char*>(dictionary.units()), qint64(dictionary.total_size()));
+    file.write(reinterpret_cast<const char*>(m_records), qint64(count) * qint64(sizeof(Record)));
     return file.commit();
-}
-
-WordGraph::Node WordGraph::root() const
-{
-    return m_storage->dictionary.root();
-}
-
-bool WordGraph::follow(unsigned char label, Node& node) const
-{
-    if (label == 0 || label > letters::kCount)
-        return false;
-    return m_storage->dictionary.Follow(static_cast<dawgdic::CharType>(label), &node);
-}
-
-bool WordGraph::isWord(Node node) const
-{
-    return m_storage->dictionary.has_value(node);
 }
 
 bool WordGraph::contains(QStringView upperCaseWord) const

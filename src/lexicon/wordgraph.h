@@ -1,17 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lexicon/letters.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-// A read-only word graph (dawgdic double array) over the letters' labels.
+// A read-only word graph (a minimal DAWG) over the letters' labels. Each node is one record:
+// the set of letters that go on from it as bits 1..29, bit 0 when a word ends there, and where
+// its children's records begin, one per letter in label order. So the letters a word can go on
+// with are one load, and a child is that position plus the letters below its own.
 class WordGraph
 {
 public:
     using Node = std::uint32_t;
+    static constexpr std::uint32_t kWordBit = 1;
+    static constexpr std::uint32_t kAllLetters = ((1u << letters::kCount) - 1) << 1;
+
+    struct Record
+    {
+        std::uint32_t bits = 0; // kWordBit and the letters that go on
+        std::uint32_t children = 0; // the first child's record
+    };
+
     WordGraph(); // knows no word
     ~WordGraph();
     WordGraph(WordGraph&&) noexcept;
@@ -23,15 +39,36 @@ public:
     static std::optional<WordGraph> map(const QString& path);
     bool write(const QString& path) const;
 
-    Node root() const;
+    Node root() const { return 0; }
+    // The labels a word goes on with after this node, as bits 1..29.
+    std::uint32_t nextLetters(Node node) const { return m_records[node].bits & kAllLetters; }
     // Follows one letter; false (node unchanged) when no word continues with it.
-    bool follow(unsigned char label, Node& node) const;
-    bool isWord(Node node) const;
+    bool follow(unsigned char label, Node& node) const
+    {
+        if (label == 0 || label > letters::kCount)
+            return false;
+        const Record& record = m_records[node];
+        const std::uint32_t bit = 1u << label;
+        if ((record.bits & bit) == 0)
+            return false;
+        node = record.children + countBits(record.bits & kAllLetters & (bit - 1));
+        return true;
+    }
+    bool isWord(Node node) const { return (m_records[node].bits & kWordBit) != 0; }
     bool contains(QStringView upperCaseWord) const;
+
+    // std::popcount is a library call on the amd64 baseline, which lacks the instruction.
+    static constexpr std::uint32_t countBits(std::uint32_t bits)
+    {
+        bits -= (bits >> 1) & 0x55555555u;
+        bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+        return (((bits + (bits >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24;
+    }
 
 private:
     struct Storage;
     explicit WordGraph(std::unique_ptr<Storage> storage);
 
     std::unique_ptr<Storage> m_storage;
+    const Record* m_records = nullptr; // in m_storage; never empty, the root is the first
 };

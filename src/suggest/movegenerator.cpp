@@ -16,7 +16,7 @@ constexpr int kSize = board::kRowLength;
 constexpr int kCentre = 7; // line and place of the centre square, counted from 0
 constexpr int kMaxLaid = 7;
 constexpr int kBonus = 50;
-constexpr std::uint32_t kAllLetters = ((1u << letters::kCount) - 1) << 1;
+constexpr std::uint32_t kAllLetters = WordGraph::kAllLetters;
 
 struct Square
 {
@@ -105,73 +105,16 @@ bool hasTile(const Grid& grid, int line, int place)
     return line >= 0 && line < kSize && place >= 0 && place < kSize && grid[line][place].tile;
 }
 
-// The letters a node goes on with, learnt once per search. With a blank on the rack every
-// square would otherwise try all 29 letters, most of which no word continues with, and the
-// same prefixes come up again at every anchor.
-class ChildLetters
-{
-public:
-    ChildLetters(const Lexicon& lexicon, bool enabled)
-        : m_lexicon(lexicon)
-        , m_table(enabled ? kTableSize : 0)
-    { }
-
-    std::uint32_t of(const Lexicon::Node& node)
-    {
-        if (m_table.empty())
-            return kAllLetters;
-        const std::uint64_t key
-            = (std::uint64_t(node.inMain ? node.main : ~0u) << 32) | (node.inOwn ? node.own : ~0u);
-        std::size_t slot = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 49);
-        for (int probe = 0; probe < kProbes; ++probe, slot = (slot + 1) % kTableSize) {
-            Entry& entry = m_table[slot];
-            if (entry.known && entry.key == key)
-                return entry.letters;
-            if (!entry.known) {
-                entry = {key, lettersOf(node), true};
-                return entry.letters;
-            }
-        }
-        return lettersOf(node);
-    }
-
-private:
-    static constexpr std::size_t kTableSize = std::size_t(1) << 15;
-    static constexpr int kProbes = 8;
-
-    struct Entry
-    {
-        std::uint64_t key = 0;
-        std::uint32_t letters = 0;
-        bool known = false;
-    };
-
-    std::uint32_t lettersOf(const Lexicon::Node& node) const
-    {
-        std::uint32_t found = 0;
-        for (std::uint8_t label = 1; label <= letters::kCount; ++label) {
-            Lexicon::Node next = node;
-            if (m_lexicon.follow(label, next))
-                found |= 1u << label;
-        }
-        return found;
-    }
-
-    const Lexicon& m_lexicon;
-    std::vector<Entry> m_table;
-};
-
 // One direction: the moves along the grid's lines.
 class Pass
 {
 public:
-    Pass(const Grid& grid, bool down, bool centreOpen, const Lexicon& lexicon,
-        ChildLetters& children, Rack& rack, std::vector<Move>& moves)
+    Pass(const Grid& grid, bool down, bool centreOpen, const Lexicon& lexicon, Rack& rack,
+        std::vector<Move>& moves)
         : m_grid(grid)
         , m_down(down)
         , m_centreOpen(centreOpen)
         , m_lexicon(lexicon)
-        , m_children(children)
         , m_rack(rack)
         , m_moves(moves)
     { }
@@ -279,7 +222,7 @@ private:
         if (length == reach)
             return;
         for (std::uint32_t rest
-             = (m_rack.blanks > 0 ? kAllLetters : m_rack.available) & m_children.of(node);
+             = (m_rack.blanks > 0 ? kAllLetters : m_rack.available) & m_lexicon.nextLetters(node);
              rest != 0; rest &= rest - 1) {
             const auto label = std::uint8_t(std::countr_zero(rest));
             Lexicon::Node next = node;
@@ -323,7 +266,7 @@ private:
         const bool formsCross = cross.length > 1;
         const int wordFactor = factor * square.wordFactor;
         std::uint32_t rest = cross.allowed & (m_rack.blanks > 0 ? kAllLetters : m_rack.available)
-            & m_children.of(node);
+            & m_lexicon.nextLetters(node);
         m_laid |= std::uint16_t(1u << i);
         ++m_laidCount;
         for (; rest != 0; rest &= rest - 1) {
@@ -392,7 +335,6 @@ private:
     const bool m_down;
     const bool m_centreOpen;
     const Lexicon& m_lexicon;
-    ChildLetters& m_children;
     Rack& m_rack;
     std::vector<Move>& m_moves;
     std::array<std::array<Cross, kSize>, kSize> m_cross{};
@@ -420,8 +362,7 @@ std::vector<Move> findMoves(const Murmex& m, const Lexicon& lexicon)
     });
     // rechnen counts no move while the centre stays empty.
     const bool centreOpen = !across[kCentre][kCentre].tile;
-    ChildLetters children(lexicon, rack.blanks > 0);
-    Pass(across, false, centreOpen, lexicon, children, rack, moves).run(emptyBoard);
-    Pass(transposed(across), true, centreOpen, lexicon, children, rack, moves).run(emptyBoard);
+    Pass(across, false, centreOpen, lexicon, rack, moves).run(emptyBoard);
+    Pass(transposed(across), true, centreOpen, lexicon, rack, moves).run(emptyBoard);
     return moves;
 }

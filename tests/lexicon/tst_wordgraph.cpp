@@ -138,14 +138,20 @@ private Q_SLOTS:
         QByteArray tag = good;
         tag[0] = 'X';
         QTest::newRow("wrong tag") << tag;
-        // The root's offset sent far outside the array.
+        // The root's children sent far outside the file.
         QByteArray offset = good;
-        offset[12 + 3] = char(0x7f);
+        offset[12 + 7] = char(0x7f);
         QTest::newRow("offset outside") << offset;
-        // The root marked as a leaf, whose offset is never checked.
-        QByteArray rootLeaf = good;
-        rootLeaf[12 + 3] = char(rootLeaf[12 + 3] | 0x80);
-        QTest::newRow("root a leaf") << rootLeaf;
+        // The root's first child sent back to the root: a walk that never ends.
+        QByteArray loop = good;
+        loop[12 + 4] = 0;
+        loop[12 + 5] = 0;
+        loop[12 + 6] = 0;
+        loop[12 + 7] = 0;
+        QTest::newRow("loop") << loop;
+        QByteArray unknownBits = good;
+        unknownBits[12 + 3] = char(0x40);
+        QTest::newRow("unknown bits") << unknownBits;
     }
     void mapRefusesMissingAndDamagedFiles()
     {
@@ -177,7 +183,7 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QByteArray bytes = file.readAll();
-        const qsizetype units = (bytes.size() - 12) / 4;
+        const qsizetype records = (bytes.size() - 12) / 8;
         QRandomGenerator random(seed);
         for (int i = 0; i < 8; ++i)
             bytes[12 + random.bounded(int(bytes.size() - 12))] = char(random.bounded(256));
@@ -195,7 +201,7 @@ private Q_SLOTS:
                     WordGraph::Node child = node;
                     if (!graph->follow(static_cast<unsigned char>(label), child))
                         continue;
-                    QVERIFY2(child < units, qPrintable(u"seed "_s + QString::number(seed)));
+                    QVERIFY2(child < records, qPrintable(u"seed "_s + QString::number(seed)));
                     graph->isWord(child);
                     next.append(child);
                 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/datadirectory.h"
 
+#include "platform/installlayout.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -11,8 +13,7 @@ namespace {
 // An installed program never writes beside itself, not even when it could (run by root).
 bool runsInstalled(const QString& programDirectory)
 {
-    return !programDirectory.isEmpty()
-        && QFileInfo(QDir(programDirectory).filePath(QStringLiteral("../share/murmex"))).isDir();
+    return !programDirectory.isEmpty() && QFileInfo(installedDataFolder(programDirectory)).isDir();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lexicon/graphlocation.h"
 
+#include "platform/installlayout.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,6 +13,6 @@ QString germanGraphPath(const QString& programDirectory)
     if (QFileInfo::exists(beside))
         return beside;
     const QString installed
-        = QDir::cleanPath(program.filePath(QStringLiteral("../share/murmex/german.dawg")));
+        = QDir(installedDataFolder(programDirectory)).filePath(QStringLiteral("german.dawg"));
     return QFileInfo::exists(installed) ? installed : beside;
 }

@@ -4,41 +4,19 @@
 #include "lexicon/letters.h"
 #include "lexicon/lexicon.h"
 #include "model/boardgeometry.h"
-#include "model/murmex.h"
-#include "model/statestring.h"
+#include "suggest/searchboard.h"
 
 #include <algorithm>
 #include <bit>
 
 namespace {
 
-constexpr int kSize = board::kRowLength;
+using namespace search;
+
 constexpr int kCentre = 7; // line and place of the centre square, counted from 0
 constexpr int kMaxLaid = 7;
 constexpr int kBonus = 50;
 constexpr std::uint32_t kAllLetters = WordGraph::kAllLetters;
-
-struct Square
-{
-    bool tile = false;
-    bool blank = false;
-    std::uint8_t label = 0; // 0 for a tile whose letter no word can hold
-    std::uint8_t points = 0;
-    std::uint8_t letterFactor = 1; // what a tile laid here gets
-    std::uint8_t wordFactor = 1;
-};
-
-// Indexed [line][place]: rows and columns for moves across, transposed for moves down.
-using Grid = std::array<std::array<Square, kSize>, kSize>;
-
-struct Rack
-{
-    std::array<std::uint8_t, letters::kCount + 1> count{};
-    std::array<std::uint8_t, letters::kCount + 1> value{};
-    std::uint32_t available = 0; // the labels with a tile left
-    int blanks = 0;
-    int size = 0;
-};
 
 // What a tile laid on an empty square must fit into: the word it forms across the line.
 struct Cross
@@ -47,63 +25,6 @@ struct Cross
     std::uint16_t points = 0; // of the tiles already in that word
     std::uint8_t length = 1; // of that word with the laid tile
 };
-
-Grid readBoard(const Murmex& m)
-{
-    Grid grid;
-    for (int n = 1; n <= board::kSquareCount; ++n) {
-        const QString& text = m.a[n].state;
-        Square& square = grid[board::rowOf(n) - 1][board::columnOf(n) - 1];
-        if (state::holdsTile(text)) {
-            // The fields as rechnen reads them; a damaged state string gives 0 like there.
-            const QChar letter = state::letter(text);
-            square.tile = true;
-            square.blank = letter.isLower();
-            square.label = letters::label(letter.toUpper());
-            square.points = std::uint8_t(state::value(text).toInt());
-        } else {
-            square.letterFactor = std::uint8_t(state::letterFactor(text));
-            square.wordFactor = std::uint8_t(state::wordFactor(text));
-        }
-    }
-    return grid;
-}
-
-Grid transposed(const Grid& grid)
-{
-    Grid result;
-    for (int line = 0; line < kSize; ++line)
-        for (int place = 0; place < kSize; ++place)
-            result[place][line] = grid[line][place];
-    return result;
-}
-
-Rack readRack(const Murmex& m)
-{
-    Rack rack;
-    for (const Cell& slot : m.bb) {
-        if (!state::holdsTile(slot.state))
-            continue;
-        if (state::isBlank(slot.state)) {
-            ++rack.blanks;
-            ++rack.size;
-            continue;
-        }
-        const std::uint8_t label = letters::label(state::letter(slot.state));
-        if (label == 0)
-            continue;
-        ++rack.count[label];
-        rack.value[label] = std::uint8_t(state::value(slot.state).toInt());
-        rack.available |= 1u << label;
-        ++rack.size;
-    }
-    return rack;
-}
-
-bool hasTile(const Grid& grid, int line, int place)
-{
-    return line >= 0 && line < kSize && place >= 0 && place < kSize && grid[line][place].tile;
-}
 
 // One direction: the moves along the grid's lines.
 class Pass

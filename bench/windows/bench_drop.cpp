@@ -2,9 +2,9 @@
 #include "dictionary/woerterbuch.h"
 #include "game/gamesnapshot.h"
 #include "model/murmex.h"
+#include "platform/qt/dragpayload.h"
 #include "support/boardfixture.h"
 #include "support/dropevents.h"
-#include "windows/dragpayload.h"
 #include "windows/mainwindow.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/cellwidget.h"
 
-#include "windows/dragpayload.h"
-#include "windows/tilepainter.h"
-#include "windows/twips.h"
+#include "appearance/tilepainter.h"
+#include "appearance/twips.h"
+#include "platform/qt/dragpayload.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/filepanelwidget.h"
 
+#include "appearance/colours.h"
+#include "appearance/twips.h"
 #include "game/filepanels.h"
 #include "game/gamereader.h"
 #include "game/savecommands.h"
 #include "model/murmex.h"
-#include "windows/colours.h"
-#include "windows/twips.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/framewidget.h"
 
-#include "windows/colours.h"
+#include "appearance/colours.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/hilfewindow.h"
 
-#include "windows/colours.h"
-#include "windows/fonts.h"
-#include "windows/palettes.h"
-#include "windows/twips.h"
+#include "appearance/colours.h"
+#include "appearance/fonts.h"
+#include "appearance/palettes.h"
+#include "appearance/twips.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/infowindow.h"
 
+#include "appearance/colours.h"
+#include "appearance/fonts.h"
+#include "appearance/palettes.h"
+#include "appearance/tilepainter.h"
+#include "appearance/twips.h"
 #include "model/tileset.h"
-#include "windows/colours.h"
-#include "windows/fonts.h"
-#include "windows/palettes.h"
-#include "windows/tilepainter.h"
-#include "windows/twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/mainwindow.h"
 
+#include "appearance/colours.h"
+#include "appearance/fonts.h"
+#include "appearance/palettes.h"
+#include "appearance/twips.h"
 #include "game/startup.h"
 #include "lexicon/graphlocation.h"
 #include "model/boardgeometry.h"
@@ -8,13 +12,9 @@
 #include "model/premiumlayout.h"
 #include "model/tileset.h"
 #include "windows/cellwidget.h"
-#include "windows/colours.h"
 #include "windows/filepanelwidget.h"
-#include "windows/fonts.h"
 #include "windows/framewidget.h"
-#include "windows/palettes.h"
 #include "windows/resultlistwidget.h"
-#include "windows/twips.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/mainwindow.h"
 
+#include "appearance/colours.h"
 #include "dictionary/woerterbuch.h"
 #include "lexicon/wordcheck.h"
 #include "model/murmex.h"
 #include "scoring/rechnen.h"
-#include "windows/colours.h"
 #include "windows/woerterbuchwindow.h"
 
 #include <QApplication>

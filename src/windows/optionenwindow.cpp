@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/optionenwindow.h"
 
+#include "appearance/colours.h"
+#include "appearance/fonts.h"
+#include "appearance/palettes.h"
+#include "appearance/twips.h"
 #include "game/options.h"
 #include "model/murmex.h"
-#include "windows/colours.h"
-#include "windows/fonts.h"
 #include "windows/framewidget.h"
-#include "windows/palettes.h"
-#include "windows/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/woerterbuchwindow.h"
 
-#include "windows/colours.h"
-#include "windows/fonts.h"
+#include "appearance/colours.h"
+#include "appearance/fonts.h"
+#include "appearance/palettes.h"
+#include "appearance/twips.h"
 #include "windows/framewidget.h"
-#include "windows/palettes.h"
-#include "windows/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
+#include "platform/qt/dragpayload.h"
 #include "support/boardfixture.h"
 #include "support/dropevents.h"
 #include "windows/cellwidget.h"
-#include "windows/dragpayload.h"
 #include "windows/mainwindow.h"
 
 #include <QAction>

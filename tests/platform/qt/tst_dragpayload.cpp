@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/dragpayload.h"
+#include "platform/qt/dragpayload.h"
 
 #include <QMimeData>
 #include <QTest>

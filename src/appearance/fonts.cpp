@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/fonts.h"
+#include "appearance/fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/tilepainter.h"
+#include "appearance/tilepainter.h"
 
 #include "model/tileset.h"
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
+#include "app/qttexts.h"
 #include "dictionary/woerterbuch.h"
 #include "game/datadirectory.h"
 #include "model/murmex.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +63,9 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(MURMEX_APP_ID));
     QApplication::setWindowIcon(programIcon());
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QTranslator qtTexts;
+    if (loadGermanQtTexts(qtTexts))
+        QApplication::installTranslator(&qtTexts);
 
     Murmex murmex;
     Woerterbuch woerterbuch(murmex);

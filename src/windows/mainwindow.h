@@ -3,7 +3,7 @@
 
 #include "game/history.h"
 #include "game/recovery.h"
-#include "lexicon/lexicon.h"
+#include "lexicon/playerlexicon.h"
 #include "model/boardgeometry.h"
 #include "model/tileset.h"
 #include "platform/clockseededrandom.h"
@@ -101,7 +101,7 @@ private:
     SystemClock m_clock;
     ClockSeededRandom m_random;
     Platform m_platform;
-    Lexicon m_lexicon;
+    PlayerLexicon m_lexicon;
     History m_history;
     Typing m_typing;
 
@@ -139,8 +139,6 @@ private:
     // The menu items that can be chosen only now and then, and when.
     std::vector<std::pair<QAction*, std::function<bool()>>> m_passingItems;
     QLabel* m_unknownWords = nullptr;
-    QStringList m_ownWords; // as last given to the lexicon
-    bool m_ownWordsRead = false;
     OptionenWindow* m_optionen = nullptr;
     std::array<FilePanelWidget*, 2> m_panels{};
     QString m_fallbackLocation;

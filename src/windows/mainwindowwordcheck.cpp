@@ -2,7 +2,6 @@
 #include "windows/mainwindow.h"
 
 #include "appearance/colours.h"
-#include "dictionary/woerterbuch.h"
 #include "lexicon/wordcheck.h"
 #include "model/murmex.h"
 #include "scoring/rechnen.h"
@@ -19,19 +18,9 @@ void MainWindow::followWordList(WoerterbuchWindow& window)
         Qt::UniqueConnection);
 }
 
-// The player's own words: the dictionary's list once its window is loaded (collected words
-// count before they are saved), until then its file, which only that window writes.
 const Lexicon& MainWindow::lexiconWithOwnWords()
 {
-    if (m_woerterbuch.loaded && m_woerterbuch.List2.lines() != m_ownWords) {
-        m_ownWords = m_woerterbuch.List2.lines();
-        m_lexicon.setOwnWords(m_ownWords);
-    } else if (!m_woerterbuch.loaded && !m_ownWordsRead) {
-        m_ownWords = readWordList(wordListPath(m_murmex.dataDirectory));
-        m_lexicon.setOwnWords(m_ownWords);
-    }
-    m_ownWordsRead = true;
-    return m_lexicon;
+    return m_lexicon.current(m_woerterbuch, m_murmex.dataDirectory);
 }
 
 void MainWindow::renderWordCheck()

@@ -21,7 +21,7 @@ expect_colour "H8 after the drop" "$tile" square 113
 e2e_wait "the game is not kept for recovery" \
     bash -c "grep -q '^113 H02 M 1 2 034' '$recovery'"
 kill -KILL "$app_pid"
-e2e_wait_for_exit
+e2e_wait_for_exit $((128 + 9))
 
 e2e_launch_program "$work/bin/murmex"
 answer "the recovery question" alt+j

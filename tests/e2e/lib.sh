@@ -33,8 +33,9 @@ e2e_start_xvfb() {
     app_pid=
     trap e2e_cleanup EXIT
 
-    # Xvfb picks a free display and tells its number.
-    Xvfb -displayfd 3 -screen 0 $((1024 * scale))x$((768 * scale))x24 -nolisten tcp \
+    # Xvfb picks a free display and tells its number. Without -noreset it resets whenever its last
+    # client leaves, and a program started in that moment cannot connect.
+    Xvfb -displayfd 3 -noreset -screen 0 $((1024 * scale))x$((768 * scale))x24 -nolisten tcp \
         3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
@@ -59,6 +60,10 @@ e2e_setup() {
 
 e2e_fail() {
     echo "FAIL: $*"
+    if [ -s "$work/murmex.log" ]; then
+        echo "The program wrote:"
+        cat "$work/murmex.log"
+    fi
     import -window root "${TMPDIR:-/tmp}/murmex-e2e-failure.png" 2>/dev/null || true
     exit 1
 }
@@ -127,10 +132,13 @@ answer() { # what, key
 
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 
-e2e_wait_for_exit() {
+# Waits for the program to end and checks how: normally unless another status is expected.
+e2e_wait_for_exit() { # expected status, 0 unless given
+    local status=0
     e2e_wait "the program did not end" program_ended
-    wait "$app_pid" || true
+    wait "$app_pid" 2>/dev/null || status=$?
     app_pid=
+    [ "$status" = "${1:-0}" ] || e2e_fail "the program ended with status $status"
 }
 
 # A point of the central widget given in twips.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <tuple>
 #include <vector>
 
 // Finding every legal move on middle-game boards: positions from seeded games in which one
@@ -79,9 +80,13 @@ void playGame(quint32 seed, const Lexicon& lexicon, std::vector<Position>& posit
         const std::vector<Move> moves = findMoves(m, lexicon);
         if (moves.empty())
             return;
-        playAndFix(m,
-            *std::max_element(moves.begin(), moves.end(),
-                [](const Move& a, const Move& b) { return a.score < b.score; }));
+        // Ties are broken by the move itself, so that the games do not depend on the order
+        // in which the generator finds the moves.
+        playAndFix(
+            m, *std::max_element(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
+                return std::tie(a.score, a.length, a.first, a.down, a.letters, a.laid)
+                    < std::tie(b.score, b.length, b.first, b.down, b.letters, b.laid);
+            }));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "lexicon/letters.h"
 #include "lexicon/lexicon.h"
 #include "model/boardgeometry.h"
+#include "suggest/blankplacements.h"
+#include "suggest/leftparts.h"
 #include "suggest/searchboard.h"
 
 #include <algorithm>
@@ -14,7 +16,6 @@ namespace {
 using namespace search;
 
 constexpr int kCentre = 7; // line and place of the centre square, counted from 0
-constexpr int kMaxLaid = 7;
 constexpr int kBonus = 50;
 constexpr std::uint32_t kAllLetters = WordGraph::kAllLetters;
 
@@ -31,12 +32,14 @@ class Pass
 {
 public:
     Pass(const Grid& grid, bool down, bool centreOpen, const Lexicon& lexicon, Rack& rack,
-        std::vector<Move>& moves)
+        const LeftParts& leftParts, std::vector<Move>& moves)
         : m_grid(grid)
         , m_down(down)
         , m_centreOpen(centreOpen)
         , m_lexicon(lexicon)
         , m_rack(rack)
+        , m_blanks(rack.blanks)
+        , m_leftParts(leftParts)
         , m_moves(moves)
     { }
 
@@ -102,7 +105,7 @@ private:
 
     // Each move is searched from the first anchor it covers: what lies left of that anchor
     // is either the tiles next to it or empty squares that touch nothing. The letters on those
-    // are chosen first, each prefix once, and then placed so that they end at the anchor.
+    // are the left parts, placed so that they end at the anchor.
     void searchFrom(int anchor)
     {
         m_anchor = anchor;
@@ -121,46 +124,40 @@ private:
         while (reach < most && anchor - reach - 1 >= 0 && !m_grid[m_line][anchor - reach - 1].tile
             && !isAnchor(m_line, anchor - reach - 1))
             ++reach;
-        leftPart(0, m_lexicon.root(), reach);
+        const std::uint32_t fitsAnchor = m_cross[m_line][anchor].allowed;
+        for (const LeftPart& part : m_leftParts.upTo(reach))
+            if ((part.goesOn & fitsAnchor) != 0)
+                extendLeftPart(part);
     }
 
-    void leftPart(int length, const Lexicon::Node& node, int reach)
+    void extendLeftPart(const LeftPart& part)
     {
-        m_start = m_anchor - length;
+        m_start = m_anchor - part.length;
         int sum = 0;
         int factor = 1;
-        for (int j = 0; j < length; ++j) {
+        for (int j = 0; j < part.length; ++j) {
             const Square& square = m_grid[m_line][m_start + j];
-            const std::uint8_t letter = m_prefix[j];
+            const std::uint8_t letter = part.letters[j];
+            const auto label = std::uint8_t(letter & ~Move::kBlankBit);
             m_letters[j] = letter;
-            if (!(letter & Move::kBlankBit))
-                sum += m_rack.value[letter] * square.letterFactor;
+            m_tilePoints[j] = std::uint8_t(m_rack.value[label] * square.letterFactor);
+            m_crossFactor[j] = 0;
+            if (letter & Move::kBlankBit) {
+                --m_rack.blanks;
+            } else {
+                m_rack.take(label);
+                sum += m_tilePoints[j];
+            }
             factor *= square.wordFactor;
         }
-        m_laid = std::uint16_t((1u << length) - 1);
-        m_laidCount = length;
-        extend(m_anchor, node, sum, factor, 0);
-        if (length == reach)
-            return;
-        for (std::uint32_t rest
-             = (m_rack.blanks > 0 ? kAllLetters : m_rack.available) & m_lexicon.nextLetters(node);
-             rest != 0; rest &= rest - 1) {
-            const auto label = std::uint8_t(std::countr_zero(rest));
-            Lexicon::Node next = node;
-            if (!m_lexicon.follow(label, next))
-                continue;
-            if (m_rack.count[label] > 0) {
-                take(label);
-                m_prefix[length] = label;
-                leftPart(length + 1, next, reach);
-                putBack(label);
-            }
-            if (m_rack.blanks > 0) {
-                --m_rack.blanks;
-                m_prefix[length] = label | Move::kBlankBit;
-                leftPart(length + 1, next, reach);
+        m_laid = std::uint16_t((1u << part.length) - 1);
+        m_laidCount = part.length;
+        extend(m_anchor, part.node, sum, factor, 0);
+        for (int j = 0; j < part.length; ++j) {
+            if (part.letters[j] & Move::kBlankBit)
                 ++m_rack.blanks;
-            }
+            else
+                m_rack.putBack(part.letters[j]);
         }
     }
 
@@ -178,7 +175,7 @@ private:
             return;
         }
         if (place > m_anchor)
-            record(place, node, sum * factor + crossPoints);
+            record(place, node, sum * factor + crossPoints, factor);
         if (place == kSize || m_laidCount == std::min(m_rack.size, kMaxLaid))
             return;
 
@@ -195,16 +192,19 @@ private:
             Lexicon::Node next = node;
             if (!m_lexicon.follow(label, next))
                 continue;
+            const int points = m_rack.value[label] * square.letterFactor;
+            m_tilePoints[i] = std::uint8_t(points);
+            m_crossFactor[i] = formsCross ? square.wordFactor : 0;
+            // A blank only once the letter's tiles are used up; the word's other moves with
+            // blanks are added when it is recorded.
             if (m_rack.count[label] > 0) {
-                const int points = m_rack.value[label] * square.letterFactor;
-                take(label);
+                m_rack.take(label);
                 m_letters[i] = label;
                 extend(place + 1, next, sum + points, wordFactor,
                     formsCross ? crossPoints + (cross.points + points) * square.wordFactor
                                : crossPoints);
-                putBack(label);
-            }
-            if (m_rack.blanks > 0) {
+                m_rack.putBack(label);
+            } else {
                 --m_rack.blanks;
                 m_letters[i] = label | Move::kBlankBit;
                 extend(place + 1, next, sum, wordFactor,
@@ -216,19 +216,8 @@ private:
         --m_laidCount;
     }
 
-    void take(std::uint8_t label)
-    {
-        if (--m_rack.count[label] == 0)
-            m_rack.available &= ~(1u << label);
-    }
-
-    void putBack(std::uint8_t label)
-    {
-        ++m_rack.count[label];
-        m_rack.available |= 1u << label;
-    }
-
-    void record(int end, const Lexicon::Node& node, int points)
+    // points: with the blanks where the search laid them; factor: the main word's multiplier.
+    void record(int end, const Lexicon::Node& node, int points, int factor)
     {
         const int length = end - m_start;
         // A single tile is listed with the longer of its two words, a tie with the one across.
@@ -241,8 +230,7 @@ private:
             return;
         if (!m_lexicon.isWord(node))
             return;
-        Move& move = m_moves.emplace_back();
-        move.score = points + (m_laidCount == kMaxLaid ? kBonus : 0);
+        Move move;
         move.first = std::uint8_t(m_down ? board::squareAt(m_start + 1, m_line + 1)
                                          : board::squareAt(m_line + 1, m_start + 1));
         move.length = std::uint8_t(length);
@@ -250,6 +238,17 @@ private:
         move.down = m_down;
         std::copy_n(m_letters.begin(), length, move.letters.begin());
         move.laid = m_laid;
+        move.score = points + (m_laidCount == kMaxLaid ? kBonus : 0);
+        if (m_blanks == 0) {
+            m_moves.push_back(move);
+            return;
+        }
+        std::array<int, kSize> tileWorth{};
+        for (std::uint32_t rest = m_laid; rest != 0; rest &= rest - 1) {
+            const int i = std::countr_zero(rest);
+            tileWorth[i] = m_tilePoints[i] * (factor + m_crossFactor[i]);
+        }
+        addBlankPlacements(move, tileWorth, m_blanks, m_moves);
     }
 
     const Grid& m_grid;
@@ -257,6 +256,8 @@ private:
     const bool m_centreOpen;
     const Lexicon& m_lexicon;
     Rack& m_rack;
+    const int m_blanks; // on the rack
+    const LeftParts& m_leftParts;
     std::vector<Move>& m_moves;
     std::array<std::array<Cross, kSize>, kSize> m_cross{};
 
@@ -266,7 +267,9 @@ private:
     std::uint16_t m_laid = 0;
     int m_laidCount = 0;
     std::array<std::uint8_t, kSize> m_letters{};
-    std::array<std::uint8_t, kMaxLaid> m_prefix{};
+    // Of each laid letter: a tile's points there, and the multiplier of its word across.
+    std::array<std::uint8_t, kSize> m_tilePoints{};
+    std::array<std::uint8_t, kSize> m_crossFactor{};
 };
 
 } // namespace
@@ -283,7 +286,8 @@ std::vector<Move> findMoves(const Murmex& m, const Lexicon& lexicon)
     });
     // rechnen counts no move while the centre stays empty.
     const bool centreOpen = !across[kCentre][kCentre].tile;
-    Pass(across, false, centreOpen, lexicon, rack, moves).run(emptyBoard);
-    Pass(transposed(across), true, centreOpen, lexicon, rack, moves).run(emptyBoard);
+    const LeftParts leftParts(lexicon, rack, std::min(rack.size, kMaxLaid) - 1);
+    Pass(across, false, centreOpen, lexicon, rack, leftParts, moves).run(emptyBoard);
+    Pass(transposed(across), true, centreOpen, lexicon, rack, leftParts, moves).run(emptyBoard);
     return moves;
 }

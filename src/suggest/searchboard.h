@@ -13,6 +13,7 @@ struct Murmex;
 namespace search {
 
 constexpr int kSize = board::kRowLength;
+constexpr int kMaxLaid = 7;
 
 struct Square
 {
@@ -34,6 +35,17 @@ struct Rack
     std::uint32_t available = 0; // the labels with a tile left
     int blanks = 0;
     int size = 0;
+
+    void take(std::uint8_t label)
+    {
+        if (--count[label] == 0)
+            available &= ~(1u << label);
+    }
+    void putBack(std::uint8_t label)
+    {
+        ++count[label];
+        available |= 1u << label;
+    }
 };
 
 Grid readBoard(const Murmex& m);

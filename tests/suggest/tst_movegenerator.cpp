@@ -308,6 +308,9 @@ void TestMoveGenerator::sameMovesAsBruteForce_data()
         QTest::addRow("seed %u, empty board", seed) << seed << 0 << 5 << 0 << true;
     for (quint32 seed = 24; seed <= 26; ++seed)
         QTest::addRow("seed %u, centre empty", seed) << seed << 2 << 5 << 0 << false;
+    // Blanks beside tiles of the same letters: each blank may stand on any of their squares.
+    for (quint32 seed = 27; seed <= 30; ++seed)
+        QTest::addRow("seed %u, two blanks, four tiles", seed) << seed << 3 << 4 << 2 << true;
 }
 
 // The generator finds exactly the moves a search of every placement finds, and each scores

@@ -6,71 +6,72 @@
 
 namespace {
 
-struct Placements
+class Placements
 {
-    const std::array<int, 15>& tileWorth;
-    const int blanks;
-    const std::uint16_t found; // the found move's blanks
-    const int allTiles; // the score with tiles on all laid squares
-    std::vector<Move>& moves;
+public:
+    Placements(const std::array<int, 15>& tileWorth, int blanks, std::vector<Move>& moves)
+        : m_tileWorth(tileWorth)
+        , m_blanks(blanks)
+        , m_moves(moves)
+    { }
 
-    std::uint8_t labelAt(const Move& move, int i) const
+    // A letter the found move has a blank on needs a blank on one of its squares.
+    void needBlank(std::uint8_t label)
     {
-        return move.letters[i] & ~Move::kBlankBit;
+        ++m_needed[label];
+        ++m_shortfall;
     }
 
-    // The found move used as few blanks for each letter as the rack allows.
-    bool coversShortfall(const Move& move, std::uint16_t chosen) const
+    // move: with blanks on `count` squares and scored so. Adds it if it leaves no letter more
+    // tiles than the rack holds, and every move with more blanks on laid squares from `from`
+    // on, each once.
+    void add(Move& move, int count, int from)
     {
-        for (std::uint32_t rest = found; rest != 0; rest &= rest - 1) {
-            const std::uint8_t label = labelAt(move, std::countr_zero(rest));
-            int needed = 0;
-            int given = 0;
-            for (std::uint32_t s = found; s != 0; s &= s - 1)
-                needed += labelAt(move, std::countr_zero(s)) == label;
-            for (std::uint32_t s = chosen; s != 0; s &= s - 1)
-                given += labelAt(move, std::countr_zero(s)) == label;
-            if (given < needed)
-                return false;
-        }
-        return true;
-    }
-
-    // Every set of blank squares from `from` on, each once.
-    void add(Move& move, std::uint16_t chosen, int from) const
-    {
-        if (coversShortfall(move, chosen)) {
-            move.score = allTiles;
-            for (std::uint32_t rest = move.laid; rest != 0; rest &= rest - 1) {
-                const int i = std::countr_zero(rest);
-                const bool blank = (chosen >> i) & 1;
-                move.letters[i] = blank ? labelAt(move, i) | Move::kBlankBit : labelAt(move, i);
-                if (blank)
-                    move.score -= tileWorth[i];
-            }
-            moves.push_back(move);
-        }
-        if (std::popcount(chosen) == blanks)
+        if (m_shortfall == 0)
+            m_moves.push_back(move);
+        if (count == m_blanks)
             return;
-        for (int i = from; i < move.length; ++i)
-            if (move.isLaid(i))
-                add(move, std::uint16_t(chosen | (1u << i)), i + 1);
+        const bool onlyNeeded = m_shortfall == m_blanks - count;
+        for (std::uint32_t rest = move.laid & ~((1u << from) - 1); rest != 0; rest &= rest - 1) {
+            const int i = std::countr_zero(rest);
+            std::uint8_t& needed = m_needed[move.letters[i]];
+            if (onlyNeeded && needed == 0)
+                continue;
+            const bool covers = needed > 0;
+            needed -= covers;
+            m_shortfall -= covers;
+            move.letters[i] |= Move::kBlankBit;
+            move.score -= m_tileWorth[i];
+            add(move, count + 1, i + 1);
+            move.letters[i] &= ~Move::kBlankBit;
+            move.score += m_tileWorth[i];
+            m_needed[move.letters[i]] += covers;
+            m_shortfall += covers;
+        }
     }
+
+private:
+    const std::array<int, 15>& m_tileWorth;
+    const int m_blanks;
+    std::vector<Move>& m_moves;
+    std::array<std::uint8_t, 256> m_needed{}; // by label
+    int m_shortfall = 0;
 };
 
 } // namespace
 
-void addBlankPlacements(
-    const Move& found, const std::array<int, 15>& tileWorth, int blanks, std::vector<Move>& moves)
+void addBlankPlacements(const Move& found, const std::array<int, 15>& tileWorth, int blanks,
+    std::vector<Move>& moves)
 {
-    std::uint16_t foundBlanks = 0;
-    int allTiles = found.score;
-    for (int i = 0; i < found.length; ++i) {
-        if (found.isLaid(i) && (found.letters[i] & Move::kBlankBit)) {
-            foundBlanks |= std::uint16_t(1u << i);
-            allTiles += tileWorth[i];
+    Placements placements(tileWorth, blanks, moves);
+    Move allTiles = found;
+    for (std::uint32_t rest = found.laid; rest != 0; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
+        if (found.letters[i] & Move::kBlankBit) {
+            allTiles.letters[i] &= ~Move::kBlankBit;
+            allTiles.score += tileWorth[i];
+            placements.needBlank(allTiles.letters[i]);
         }
     }
-    Move move = found;
-    Placements{tileWorth, blanks, foundBlanks, allTiles, moves}.add(move, 0, 0);
+    placements.add(allTiles, 0, 0);
 }

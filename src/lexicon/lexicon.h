@@ -26,7 +26,7 @@ public:
             | (node.inOwn ? m_own.nextLetters(node.own) : 0);
     }
     // False (node unchanged) when neither graph goes on.
-    bool follow(unsigned char label, Node& node) const
+    [[gnu::always_inline]] bool follow(unsigned char label, Node& node) const
     {
         Node next = node;
         next.inMain = next.inMain && m_main.follow(label, next.main);

@@ -39,6 +39,7 @@ public:
         , m_lexicon(lexicon)
         , m_rack(rack)
         , m_blanks(rack.blanks)
+        , m_mostLaid(std::min(rack.size, kMaxLaid))
         , m_leftParts(leftParts)
         , m_moves(moves)
     { }
@@ -120,7 +121,7 @@ private:
             return;
         }
         int reach = 0;
-        const int most = std::min(m_rack.size, kMaxLaid) - 1;
+        const int most = m_mostLaid - 1;
         while (reach < most && anchor - reach - 1 >= 0 && !m_grid[m_line][anchor - reach - 1].tile
             && !isAnchor(m_line, anchor - reach - 1))
             ++reach;
@@ -140,13 +141,11 @@ private:
             const std::uint8_t letter = part.letters[j];
             const auto label = std::uint8_t(letter & ~Move::kBlankBit);
             m_letters[j] = letter;
-            m_tilePoints[j] = std::uint8_t(m_rack.value[label] * square.letterFactor);
-            m_crossFactor[j] = 0;
             if (letter & Move::kBlankBit) {
                 --m_rack.blanks;
             } else {
                 m_rack.take(label);
-                sum += m_tilePoints[j];
+                sum += m_rack.value[label] * square.letterFactor;
             }
             factor *= square.wordFactor;
         }
@@ -176,7 +175,7 @@ private:
         }
         if (place > m_anchor)
             record(place, node, sum * factor + crossPoints, factor);
-        if (place == kSize || m_laidCount == std::min(m_rack.size, kMaxLaid))
+        if (place == kSize || m_laidCount == m_mostLaid)
             return;
 
         const Square& square = m_grid[m_line][place];
@@ -193,8 +192,6 @@ private:
             if (!m_lexicon.follow(label, next))
                 continue;
             const int points = m_rack.value[label] * square.letterFactor;
-            m_tilePoints[i] = std::uint8_t(points);
-            m_crossFactor[i] = formsCross ? square.wordFactor : 0;
             // A blank only once the letter's tiles are used up; the word's other moves with
             // blanks are added when it is recorded.
             if (m_rack.count[label] > 0) {
@@ -243,10 +240,15 @@ private:
             m_moves.push_back(move);
             return;
         }
+        // What a tile adds over a blank: its points in the main word and in its word across.
         std::array<int, kSize> tileWorth{};
         for (std::uint32_t rest = m_laid; rest != 0; rest &= rest - 1) {
             const int i = std::countr_zero(rest);
-            tileWorth[i] = m_tilePoints[i] * (factor + m_crossFactor[i]);
+            const Square& square = m_grid[m_line][m_start + i];
+            const Cross& cross = m_cross[m_line][m_start + i];
+            const int label = m_letters[i] & ~Move::kBlankBit;
+            tileWorth[i] = m_rack.value[label] * square.letterFactor
+                * (factor + (cross.length > 1 ? square.wordFactor : 0));
         }
         addBlankPlacements(move, tileWorth, m_blanks, m_moves);
     }
@@ -257,6 +259,7 @@ private:
     const Lexicon& m_lexicon;
     Rack& m_rack;
     const int m_blanks; // on the rack
+    const int m_mostLaid;
     const LeftParts& m_leftParts;
     std::vector<Move>& m_moves;
     std::array<std::array<Cross, kSize>, kSize> m_cross{};
@@ -267,9 +270,6 @@ private:
     std::uint16_t m_laid = 0;
     int m_laidCount = 0;
     std::array<std::uint8_t, kSize> m_letters{};
-    // Of each laid letter: a tile's points there, and the multiplier of its word across.
-    std::array<std::uint8_t, kSize> m_tilePoints{};
-    std::array<std::uint8_t, kSize> m_crossFactor{};
 };
 
 } // namespace

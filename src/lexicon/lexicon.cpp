@@ -47,6 +47,12 @@ void Lexicon::setOwnWords(const QStringList& words)
     m_own = WordGraph::fromWords(forms);
 }
 
+const WordGraph* Lexicon::germanWordsAlone() const
+{
+    const WordGraph& main = mainGraph();
+    return m_own.nextLetters(m_own.root()) == 0 ? &main : nullptr;
+}
+
 bool Lexicon::graphAvailable() const
 {
     mainGraph();

@@ -41,6 +41,8 @@ public:
         return (node.inMain && m_main.isWord(node.main)) || (node.inOwn && m_own.isWord(node.own));
     }
     bool contains(QStringView upperCaseWord) const; // a blank's letter checked as upper case
+    // The German word graph, mapped, while the player's own words are none; else nullptr.
+    const WordGraph* germanWordsAlone() const;
 
     void setOwnWords(const QStringList& words); // normalised like the graph's words
     bool graphAvailable() const; // false when the file is missing or damaged

@@ -60,8 +60,8 @@ private:
 
 } // namespace
 
-void addBlankPlacements(const Move& found, const std::array<int, 15>& tileWorth, int blanks,
-    std::vector<Move>& moves)
+void addBlankPlacements(
+    const Move& found, const std::array<int, 15>& tileWorth, int blanks, std::vector<Move>& moves)
 {
     Placements placements(tileWorth, blanks, moves);
     Move allTiles = found;

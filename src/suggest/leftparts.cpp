@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suggest/leftparts.h"
 
+#include "lexicon/lexicon.h"
 #include "suggest/move.h"
 
 #include <bit>
@@ -14,31 +15,33 @@ std::uint32_t layable(const Rack& rack)
     return rack.blanks > 0 ? WordGraph::kAllLetters : rack.available;
 }
 
-using ByLength = std::array<std::vector<LeftPart>, kMaxLaid>;
+template <typename Words> using ByLength = std::array<std::vector<LeftPart<Words>>, kMaxLaid>;
 
-void collect(const Lexicon& lexicon, Rack& rack, LeftPart& part, int longest, ByLength& found)
+template <typename Words>
+void collect(
+    const Words& words, Rack& rack, LeftPart<Words>& part, int longest, ByLength<Words>& found)
 {
-    const std::uint32_t next = lexicon.nextLetters(part.node) & layable(rack);
+    const std::uint32_t next = words.nextLetters(part.node) & layable(rack);
     part.goesOn = next;
     found[part.length].push_back(part);
     if (part.length == longest)
         return;
-    const Lexicon::Node node = part.node;
+    const typename Words::Node node = part.node;
     ++part.length;
     for (std::uint32_t rest = next; rest != 0; rest &= rest - 1) {
         const auto label = std::uint8_t(std::countr_zero(rest));
         part.node = node;
-        if (!lexicon.follow(label, part.node))
+        if (!words.follow(label, part.node))
             continue;
         if (rack.count[label] > 0) {
             rack.take(label);
             part.letters[part.length - 1] = label;
-            collect(lexicon, rack, part, longest, found);
+            collect(words, rack, part, longest, found);
             rack.putBack(label);
         } else {
             --rack.blanks;
             part.letters[part.length - 1] = label | Move::kBlankBit;
-            collect(lexicon, rack, part, longest, found);
+            collect(words, rack, part, longest, found);
             ++rack.blanks;
         }
     }
@@ -48,16 +51,19 @@ void collect(const Lexicon& lexicon, Rack& rack, LeftPart& part, int longest, By
 
 } // namespace
 
-LeftParts::LeftParts(const Lexicon& lexicon, Rack& rack, int longest)
+template <typename Words> LeftParts<Words>::LeftParts(const Words& words, Rack& rack, int longest)
 {
-    LeftPart part;
-    part.node = lexicon.root();
-    ByLength found;
-    collect(lexicon, rack, part, longest, found);
+    LeftPart<Words> part;
+    part.node = words.root();
+    ByLength<Words> found;
+    collect(words, rack, part, longest, found);
     for (std::size_t length = 0; length < found.size(); ++length) {
         m_parts.insert(m_parts.end(), found[length].begin(), found[length].end());
         m_ends[length] = m_parts.size();
     }
 }
+
+template class LeftParts<WordGraph>;
+template class LeftParts<Lexicon>;
 
 } // namespace search

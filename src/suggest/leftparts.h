@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "lexicon/lexicon.h"
 #include "suggest/searchboard.h"
 
 #include <array>
@@ -13,30 +12,31 @@ namespace search {
 
 // Letters a move lays left of its first anchor on squares that touch nothing. They depend on
 // the rack alone, so they are found once for every such anchor of both directions.
-struct LeftPart
+template <typename Words> struct LeftPart
 {
-    Lexicon::Node node; // after its letters
+    typename Words::Node node{}; // after its letters
     std::uint32_t goesOn = 0; // labels a word goes on with that the rest of the rack can lay
     std::uint8_t length = 0;
     // Labels; kBlankBit marks a blank, used only where the rack has no tile of the letter left.
     std::array<std::uint8_t, kMaxLaid - 1> letters{};
 };
 
-class LeftParts
+// Over a WordGraph or a Lexicon.
+template <typename Words> class LeftParts
 {
 public:
     // Every beginning of a word of up to `longest` letters that the rack can lay, the empty one
     // included; the rack is as before when done.
-    LeftParts(const Lexicon& lexicon, Rack& rack, int longest);
+    LeftParts(const Words& words, Rack& rack, int longest);
 
     // The left parts of at most `length` letters.
-    std::span<const LeftPart> upTo(int length) const
+    std::span<const LeftPart<Words>> upTo(int length) const
     {
         return {m_parts.data(), m_ends[std::size_t(length)]};
     }
 
 private:
-    std::vector<LeftPart> m_parts; // shortest first
+    std::vector<LeftPart<Words>> m_parts; // shortest first
     std::array<std::size_t, kMaxLaid> m_ends{};
 };
 

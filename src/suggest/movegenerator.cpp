@@ -27,16 +27,18 @@ struct Cross
     std::uint8_t length = 1; // of that word with the laid tile
 };
 
-// One direction: the moves along the grid's lines.
-class Pass
+// One direction: the moves along the grid's lines, with the words of a WordGraph or Lexicon.
+template <typename Words> class Pass
 {
 public:
-    Pass(const Grid& grid, bool down, bool centreOpen, const Lexicon& lexicon, Rack& rack,
-        const LeftParts& leftParts, std::vector<Move>& moves)
+    using Node = typename Words::Node;
+
+    Pass(const Grid& grid, bool down, bool centreOpen, const Words& words, Rack& rack,
+        const LeftParts<Words>& leftParts, std::vector<Move>& moves)
         : m_grid(grid)
         , m_down(down)
         , m_centreOpen(centreOpen)
-        , m_lexicon(lexicon)
+        , m_words(words)
         , m_rack(rack)
         , m_blanks(rack.blanks)
         , m_mostLaid(std::min(rack.size, kMaxLaid))
@@ -83,21 +85,21 @@ private:
                 Cross& cross = m_cross[line][place];
                 cross.length = std::uint8_t(bottom - top + 1);
                 cross.allowed = 0;
-                Lexicon::Node prefix = m_lexicon.root();
+                Node prefix = m_words.root();
                 bool open = true;
                 for (int k = top; k < line && open; ++k) {
                     cross.points += m_grid[k][place].points;
-                    open = m_lexicon.follow(m_grid[k][place].label, prefix);
+                    open = m_words.follow(m_grid[k][place].label, prefix);
                 }
                 for (int k = line + 1; k <= bottom; ++k)
                     cross.points += m_grid[k][place].points;
                 for (std::uint32_t rest = open ? candidates : 0; rest != 0; rest &= rest - 1) {
                     const auto label = std::uint8_t(std::countr_zero(rest));
-                    Lexicon::Node node = prefix;
-                    bool fits = m_lexicon.follow(label, node);
+                    Node node = prefix;
+                    bool fits = m_words.follow(label, node);
                     for (int k = line + 1; k <= bottom && fits; ++k)
-                        fits = m_lexicon.follow(m_grid[k][place].label, node);
-                    if (fits && m_lexicon.isWord(node))
+                        fits = m_words.follow(m_grid[k][place].label, node);
+                    if (fits && m_words.isWord(node))
                         cross.allowed |= 1u << label;
                 }
             }
@@ -117,7 +119,7 @@ private:
             m_start = start;
             m_laid = 0;
             m_laidCount = 0;
-            extend(start, m_lexicon.root(), 0, 1, 0);
+            extend(start, m_words.root(), 0, 1, 0);
             return;
         }
         int reach = 0;
@@ -126,12 +128,12 @@ private:
             && !isAnchor(m_line, anchor - reach - 1))
             ++reach;
         const std::uint32_t fitsAnchor = m_cross[m_line][anchor].allowed;
-        for (const LeftPart& part : m_leftParts.upTo(reach))
+        for (const LeftPart<Words>& part : m_leftParts.upTo(reach))
             if ((part.goesOn & fitsAnchor) != 0)
                 extendLeftPart(part);
     }
 
-    void extendLeftPart(const LeftPart& part)
+    void extendLeftPart(const LeftPart<Words>& part)
     {
         m_start = m_anchor - part.length;
         int sum = 0;
@@ -162,12 +164,12 @@ private:
 
     // sum: the word's letter points; factor: its word multiplier; crossPoints: the words
     // across the line already complete.
-    void extend(int place, Lexicon::Node node, int sum, int factor, int crossPoints)
+    void extend(int place, Node node, int sum, int factor, int crossPoints)
     {
         const int i = place - m_start;
         if (place < kSize && m_grid[m_line][place].tile) {
             const Square& square = m_grid[m_line][place];
-            if (!m_lexicon.follow(square.label, node))
+            if (!m_words.follow(square.label, node))
                 return;
             m_letters[i] = square.blank ? square.label | Move::kBlankBit : square.label;
             extend(place + 1, node, sum + square.points, factor, crossPoints);
@@ -183,13 +185,13 @@ private:
         const bool formsCross = cross.length > 1;
         const int wordFactor = factor * square.wordFactor;
         std::uint32_t rest = cross.allowed & (m_rack.blanks > 0 ? kAllLetters : m_rack.available)
-            & m_lexicon.nextLetters(node);
+            & m_words.nextLetters(node);
         m_laid |= std::uint16_t(1u << i);
         ++m_laidCount;
         for (; rest != 0; rest &= rest - 1) {
             const auto label = std::uint8_t(std::countr_zero(rest));
-            Lexicon::Node next = node;
-            if (!m_lexicon.follow(label, next))
+            Node next = node;
+            if (!m_words.follow(label, next))
                 continue;
             const int points = m_rack.value[label] * square.letterFactor;
             // A blank only once the letter's tiles are used up; the word's other moves with
@@ -214,7 +216,7 @@ private:
     }
 
     // points: with the blanks where the search laid them; factor: the main word's multiplier.
-    void record(int end, const Lexicon::Node& node, int points, int factor)
+    void record(int end, const Node& node, int points, int factor)
     {
         const int length = end - m_start;
         // A single tile is listed with the longer of its two words, a tie with the one across.
@@ -225,7 +227,7 @@ private:
         }
         if (m_centreOpen && !(m_line == kCentre && m_start <= kCentre && end > kCentre))
             return;
-        if (!m_lexicon.isWord(node))
+        if (!m_words.isWord(node))
             return;
         Move move;
         move.first = std::uint8_t(m_down ? board::squareAt(m_start + 1, m_line + 1)
@@ -256,11 +258,11 @@ private:
     const Grid& m_grid;
     const bool m_down;
     const bool m_centreOpen;
-    const Lexicon& m_lexicon;
+    const Words& m_words;
     Rack& m_rack;
     const int m_blanks; // on the rack
     const int m_mostLaid;
-    const LeftParts& m_leftParts;
+    const LeftParts<Words>& m_leftParts;
     std::vector<Move>& m_moves;
     std::array<std::array<Cross, kSize>, kSize> m_cross{};
 
@@ -272,6 +274,20 @@ private:
     std::array<std::uint8_t, kSize> m_letters{};
 };
 
+template <typename Words>
+void searchBothWays(const Grid& across, Rack& rack, const Words& words, std::vector<Move>& moves)
+{
+    const bool emptyBoard = std::none_of(across.begin(), across.end(), [](const auto& line) {
+        return std::any_of(line.begin(), line.end(), [](const Square& s) { return s.tile; });
+    });
+    // rechnen counts no move while the centre stays empty.
+    const bool centreOpen = !across[kCentre][kCentre].tile;
+    const LeftParts<Words> leftParts(words, rack, std::min(rack.size, kMaxLaid) - 1);
+    Pass<Words>(across, false, centreOpen, words, rack, leftParts, moves).run(emptyBoard);
+    Pass<Words>(transposed(across), true, centreOpen, words, rack, leftParts, moves)
+        .run(emptyBoard);
+}
+
 } // namespace
 
 std::vector<Move> findMoves(const Murmex& m, const Lexicon& lexicon)
@@ -281,13 +297,10 @@ std::vector<Move> findMoves(const Murmex& m, const Lexicon& lexicon)
     if (rack.size == 0)
         return moves;
     const Grid across = readBoard(m);
-    const bool emptyBoard = std::none_of(across.begin(), across.end(), [](const auto& line) {
-        return std::any_of(line.begin(), line.end(), [](const Square& s) { return s.tile; });
-    });
-    // rechnen counts no move while the centre stays empty.
-    const bool centreOpen = !across[kCentre][kCentre].tile;
-    const LeftParts leftParts(lexicon, rack, std::min(rack.size, kMaxLaid) - 1);
-    Pass(across, false, centreOpen, lexicon, rack, leftParts, moves).run(emptyBoard);
-    Pass(transposed(across), true, centreOpen, lexicon, rack, leftParts, moves).run(emptyBoard);
+    // Without words of the player's own each step follows one graph instead of two.
+    if (const WordGraph* graph = lexicon.germanWordsAlone())
+        searchBothWays(across, rack, *graph, moves);
+    else
+        searchBothWays(across, rack, lexicon, moves);
     return moves;
 }

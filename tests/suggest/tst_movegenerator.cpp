@@ -13,6 +13,7 @@
 
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -106,6 +107,16 @@ QString keyOf(const Move& move)
         if (move.isLaid(i))
             tiles.append(QString::number(move.squareAt(i)) + move.letterAt(i));
     return tiles.join(u' ');
+}
+
+// The moves with their points, in a fixed order.
+QStringList scoredKeys(const std::vector<Move>& moves)
+{
+    QStringList keys;
+    for (const Move& move : moves)
+        keys.append(keyOf(move) + u" = "_s + QString::number(move.score));
+    keys.sort();
+    return keys;
 }
 
 struct Tile
@@ -314,7 +325,8 @@ void TestMoveGenerator::sameMovesAsBruteForce_data()
 }
 
 // The generator finds exactly the moves a search of every placement finds, and each scores
-// what laying it by hand shows.
+// what laying it by hand shows; the same whether the words are the player's own or the German
+// graph's.
 void TestMoveGenerator::sameMovesAsBruteForce()
 {
     QFETCH(quint32, seed);
@@ -334,8 +346,13 @@ void TestMoveGenerator::sameMovesAsBruteForce()
         fixture::leaveInBag(m, 95);
     Lexicon lexicon{QString()};
     lexicon.setOwnWords(kWords);
+    QTemporaryDir folder;
+    const QString graphFile = folder.filePath(u"words.dawg"_s);
+    QVERIFY(WordGraph::fromWords(kWords).write(graphFile));
+    const Lexicon graphAlone{graphFile};
 
     const std::vector<Move> moves = findMoves(m, lexicon);
+    QCOMPARE(scoredKeys(findMoves(m, graphAlone)), scoredKeys(moves));
     std::set<QString> found;
     for (const Move& move : moves)
         found.insert(keyOf(move));

@@ -17,7 +17,7 @@
 // Finding every legal move on middle-game boards: positions from seeded games in which one
 // player always plays the best move with the German word graph, between 25 and 45 fixed tiles
 // on the board. Each position is timed with its own rack (no blank) and with two of its tiles
-// swapped for the two blanks.
+// swapped for the two blanks, the latter also with a word of the player's own.
 //
 // Usage: bench_movegenerator [GAMES] [FIRST_SEED]
 
@@ -154,5 +154,8 @@ int main(int argc, char** argv)
     fixture::startEmptyGame(m);
     measure("rack without blanks", m, positions, lexicon, false);
     measure("two blanks", m, positions, lexicon, true);
+    // A word of the player's own makes every step follow both graphs.
+    lexicon.setOwnWords({QStringLiteral("MURMEX")});
+    measure("two blanks, one word of the player's own", m, positions, lexicon, true);
     return 0;
 }

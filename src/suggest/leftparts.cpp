@@ -2,7 +2,6 @@
 #include "suggest/leftparts.h"
 
 #include "lexicon/lexicon.h"
-#include "suggest/move.h"
 
 #include <bit>
 
@@ -10,18 +9,13 @@ namespace search {
 
 namespace {
 
-std::uint32_t layable(const Rack& rack)
-{
-    return rack.blanks > 0 ? WordGraph::kAllLetters : rack.available;
-}
-
 template <typename Words> using ByLength = std::array<std::vector<LeftPart<Words>>, kMaxLaid>;
 
 template <typename Words>
 void collect(
     const Words& words, Rack& rack, LeftPart<Words>& part, int longest, ByLength<Words>& found)
 {
-    const std::uint32_t next = words.nextLetters(part.node) & layable(rack);
+    const std::uint32_t next = words.nextLetters(part.node) & rack.layable();
     part.goesOn = next;
     found[part.length].push_back(part);
     if (part.length == longest)
@@ -33,17 +27,9 @@ void collect(
         part.node = node;
         if (!words.follow(label, part.node))
             continue;
-        if (rack.count[label] > 0) {
-            rack.take(label);
-            part.letters[part.length - 1] = label;
-            collect(words, rack, part, longest, found);
-            rack.putBack(label);
-        } else {
-            --rack.blanks;
-            part.letters[part.length - 1] = label | Move::kBlankBit;
-            collect(words, rack, part, longest, found);
-            ++rack.blanks;
-        }
+        part.letters[part.length - 1] = rack.lay(label);
+        collect(words, rack, part, longest, found);
+        rack.putBack(part.letters[part.length - 1]);
     }
     --part.length;
     part.node = node;

@@ -41,7 +41,7 @@ public:
         , m_words(words)
         , m_rack(rack)
         , m_blanks(rack.blanks)
-        , m_mostLaid(std::min(rack.size, kMaxLaid))
+        , m_mostLaid(rack.mostLaid())
         , m_leftParts(leftParts)
         , m_moves(moves)
     { }
@@ -69,7 +69,7 @@ private:
 
     void computeCrossChecks()
     {
-        const std::uint32_t candidates = m_rack.blanks > 0 ? kAllLetters : m_rack.available;
+        const std::uint32_t candidates = m_rack.layable();
         for (int line = 0; line < kSize; ++line) {
             for (int place = 0; place < kSize; ++place) {
                 if (m_grid[line][place].tile)
@@ -141,25 +141,17 @@ private:
         for (int j = 0; j < part.length; ++j) {
             const Square& square = m_grid[m_line][m_start + j];
             const std::uint8_t letter = part.letters[j];
-            const auto label = std::uint8_t(letter & ~Move::kBlankBit);
             m_letters[j] = letter;
-            if (letter & Move::kBlankBit) {
-                --m_rack.blanks;
-            } else {
-                m_rack.take(label);
-                sum += m_rack.value[label] * square.letterFactor;
-            }
+            m_rack.take(letter);
+            if (!(letter & Move::kBlankBit))
+                sum += m_rack.value[letter] * square.letterFactor;
             factor *= square.wordFactor;
         }
         m_laid = std::uint16_t((1u << part.length) - 1);
         m_laidCount = part.length;
         extend(m_anchor, part.node, sum, factor, 0);
-        for (int j = 0; j < part.length; ++j) {
-            if (part.letters[j] & Move::kBlankBit)
-                ++m_rack.blanks;
-            else
-                m_rack.putBack(part.letters[j]);
-        }
+        for (int j = 0; j < part.length; ++j)
+            m_rack.putBack(part.letters[j]);
     }
 
     // sum: the word's letter points; factor: its word multiplier; crossPoints: the words
@@ -184,8 +176,7 @@ private:
         const Cross& cross = m_cross[m_line][place];
         const bool formsCross = cross.length > 1;
         const int wordFactor = factor * square.wordFactor;
-        std::uint32_t rest = cross.allowed & (m_rack.blanks > 0 ? kAllLetters : m_rack.available)
-            & m_words.nextLetters(node);
+        std::uint32_t rest = cross.allowed & m_rack.layable() & m_words.nextLetters(node);
         m_laid |= std::uint16_t(1u << i);
         ++m_laidCount;
         for (; rest != 0; rest &= rest - 1) {
@@ -193,23 +184,16 @@ private:
             Node next = node;
             if (!m_words.follow(label, next))
                 continue;
-            const int points = m_rack.value[label] * square.letterFactor;
             // A blank only once the letter's tiles are used up; the word's other moves with
             // blanks are added when it is recorded.
-            if (m_rack.count[label] > 0) {
-                m_rack.take(label);
-                m_letters[i] = label;
-                extend(place + 1, next, sum + points, wordFactor,
-                    formsCross ? crossPoints + (cross.points + points) * square.wordFactor
-                               : crossPoints);
-                m_rack.putBack(label);
-            } else {
-                --m_rack.blanks;
-                m_letters[i] = label | Move::kBlankBit;
-                extend(place + 1, next, sum, wordFactor,
-                    formsCross ? crossPoints + cross.points * square.wordFactor : crossPoints);
-                ++m_rack.blanks;
-            }
+            const std::uint8_t letter = m_rack.lay(label);
+            const int points
+                = letter & Move::kBlankBit ? 0 : m_rack.value[label] * square.letterFactor;
+            m_letters[i] = letter;
+            extend(place + 1, next, sum + points, wordFactor,
+                formsCross ? crossPoints + (cross.points + points) * square.wordFactor
+                           : crossPoints);
+            m_rack.putBack(letter);
         }
         m_laid &= std::uint16_t(~(1u << i));
         --m_laidCount;
@@ -282,7 +266,7 @@ void searchBothWays(const Grid& across, Rack& rack, const Words& words, std::vec
     });
     // rechnen counts no move while the centre stays empty.
     const bool centreOpen = !across[kCentre][kCentre].tile;
-    const LeftParts<Words> leftParts(words, rack, std::min(rack.size, kMaxLaid) - 1);
+    const LeftParts<Words> leftParts(words, rack, rack.mostLaid() - 1);
     Pass<Words>(across, false, centreOpen, words, rack, leftParts, moves).run(emptyBoard);
     Pass<Words>(transposed(across), true, centreOpen, words, rack, leftParts, moves)
         .run(emptyBoard);

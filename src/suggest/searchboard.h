@@ -2,7 +2,11 @@
 #pragma once
 
 #include "lexicon/letters.h"
+#include "lexicon/wordgraph.h"
 #include "model/boardgeometry.h"
+#include "suggest/move.h"
+
+#include <algorithm>
 
 #include <array>
 #include <cstdint>
@@ -36,15 +40,38 @@ struct Rack
     int blanks = 0;
     int size = 0;
 
-    void take(std::uint8_t label)
+    // The labels the rack can lay: every letter while a blank is left.
+    std::uint32_t layable() const { return blanks > 0 ? WordGraph::kAllLetters : available; }
+    int mostLaid() const { return std::min(size, kMaxLaid); }
+
+    // Lays a tile of the letter, or a blank once its tiles are used up; the label it returns
+    // carries Move::kBlankBit for a blank.
+    std::uint8_t lay(std::uint8_t label)
     {
+        if (count[label] == 0) {
+            --blanks;
+            return label | Move::kBlankBit;
+        }
         if (--count[label] == 0)
             available &= ~(1u << label);
+        return label;
     }
-    void putBack(std::uint8_t label)
+    // A label with Move::kBlankBit takes a blank.
+    void take(std::uint8_t letter)
     {
-        ++count[label];
-        available |= 1u << label;
+        if (letter & Move::kBlankBit)
+            --blanks;
+        else if (--count[letter] == 0)
+            available &= ~(1u << letter);
+    }
+    void putBack(std::uint8_t letter)
+    {
+        if (letter & Move::kBlankBit) {
+            ++blanks;
+        } else {
+            ++count[letter];
+            available |= 1u << letter;
+        }
     }
 };
 

@@ -2,23 +2,15 @@
 #include "lexicon/wordcheck.h"
 
 #include "lexicon/lexicon.h"
-#include "model/murmex.h"
-#include "model/placedline.h"
-#include "model/statestring.h"
-#include "scoring/rechnen.h"
+#include "scoring/movescore.h"
 
-QStringList unknownWords(const Murmex& m, const Lexicon& lexicon)
+QStringList unknownWords(const MoveScore& move, const Lexicon& lexicon)
 {
     QStringList unknown;
-    if (!moveCounts(m))
+    if (!move.counts())
         return unknown;
-    for (const ListBox& list : m.protokoll) {
-        // A list of one tile is no word; rechnen scores none.
-        if (list.count() < 2)
-            continue;
-        QString word;
-        for (const QString& line : list.lines())
-            word += state::letter(placed::stateOf(line)).toUpper();
+    for (const ScoredWord& scored : move.words) {
+        const QString word = scored.letters.toUpper();
         if (!unknown.contains(word) && !lexicon.contains(word))
             unknown.append(word);
     }

@@ -2,8 +2,6 @@
 #include "lists/candidatelist.h"
 
 #include "model/murmex.h"
-#include "model/placedline.h"
-#include "model/statestring.h"
 #include "model/tileset.h"
 #include "platform/platform.h"
 #include "scoring/rechnen.h"
@@ -12,15 +10,6 @@
 #include "tiles/blankoersatz.h"
 
 namespace {
-
-// A single laid tile forms a word across and one down; the longer one is listed, a tie goes
-// to the word across.
-const ListBox& listedWord(const Murmex& m)
-{
-    if (m.gelegt.count() == 1 && m.protokoll[1].count() >= m.protokoll[0].count())
-        return m.protokoll[1];
-    return m.protokoll[0];
-}
 
 // Only a character a blank can stand for is taken; anything else brings the dialog back.
 QChar askBlankLetter(Murmex& m, Platform& platform)
@@ -31,26 +20,20 @@ QChar askBlankLetter(Murmex& m, Platform& platform)
     return m.Text4.text().front();
 }
 
-int squareOf(const QString& line)
-{
-    return state::squareNumber(placed::stateOf(line));
-}
-
 } // namespace
 
 void Command6_Click(Murmex& m, Platform& platform)
 {
-    if (!moveCounts(m))
+    const MoveScore score = scoreMove(m);
+    if (!score.counts())
         return;
-    const ListBox& word = listedWord(m);
+    const ScoredWord& word = score.listedWord();
     QString letters;
-    for (const QString& line : word.lines()) {
-        const QChar letter = state::letter(placed::stateOf(line));
+    for (const QChar letter : word.letters)
         letters += letter == u'_' ? askBlankLetter(m, platform) : letter;
-    }
     addResultLine(m,
-        resultline::compose(m.punkte.text(), letters, squareOf(word.line(0)),
-            squareOf(word.line(word.count() - 1))));
+        resultline::compose(
+            QString::number(score.points), letters, word.squares.front(), word.squares.back()));
     liste_aktualisieren(m);
 }
 

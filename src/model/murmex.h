@@ -55,7 +55,6 @@ struct Murmex
     // The bag frame is shown exactly while bagHidden is False, in place of the points frame.
     bool bagHidden = true;
     bool situationAllowed = false;
-    bool wordFound = false;
     bool boardSaved = true;
     QString focusArea;
     int dragSourceSquare = 0;

@@ -5,15 +5,25 @@
 #include "model/murmex.h"
 #include "model/placedline.h"
 #include "model/statestring.h"
-#include "model/tileset.h"
 #include "scoring/wordscan.h"
 
 namespace {
 
 enum class Kind { None, Single, Horizontal, Vertical };
 
+using Fault = MoveScore::Fault;
+
 constexpr int kBonusTiles = 7;
 constexpr int kBonus = 50;
+
+// The word lists as protokoll(0..7) keeps them, beside the score they give.
+struct Scan
+{
+    Scan() { lists.fill(ListBox(ListBox::Order::Sorted)); }
+
+    decltype(Murmex::protokoll) lists;
+    MoveScore score;
+};
 
 int squareOf(const QString& line)
 {
@@ -36,20 +46,22 @@ Kind kindOf(const ListBox& gelegt)
 }
 
 // The main word must run without gaps; a row must not run on into the next one.
-bool isUnbroken(const Murmex& m, Kind kind)
+Fault lineFault(const ListBox& word, Kind kind)
 {
     if (kind != Kind::Horizontal && kind != Kind::Vertical)
-        return true;
-    const ListBox& word = m.protokoll[0];
-    const int step = kind == Kind::Vertical ? board::kRowLength : 1;
-    for (int k = 1; k < word.count(); ++k)
-        if (squareOf(word.line(k)) - squareOf(word.line(k - 1)) != step)
-            return false;
-    if (kind == Kind::Horizontal) {
-        const int row = board::rowOf(squareOf(word.line(0)));
-        return board::rowOf(squareOf(word.line(word.count() - 1))) == row;
+        return Fault::None;
+    const bool across = kind == Kind::Horizontal;
+    const int first = squareOf(word.line(0));
+    bool gap = false;
+    for (int k = 1; k < word.count(); ++k) {
+        const int square = squareOf(word.line(k));
+        const bool inLine = across ? board::rowOf(square) == board::rowOf(first)
+                                   : board::columnOf(square) == board::columnOf(first);
+        if (!inLine)
+            return Fault::NotInLine;
+        gap = gap || square - squareOf(word.line(k - 1)) != (across ? 1 : board::kRowLength);
     }
-    return true;
+    return gap ? Fault::Gap : Fault::None;
 }
 
 // Only tiles laid in this move carry multipliers; a fixed tile's square reads "1 1".
@@ -76,67 +88,120 @@ bool isFirstMove(const Murmex& m)
     return true;
 }
 
+ScoredWord wordOf(const ListBox& list)
+{
+    ScoredWord word;
+    for (const QString& line : list.lines()) {
+        word.letters += state::letter(placed::stateOf(line));
+        word.squares.push_back(squareOf(line));
+    }
+    return word;
+}
+
+// Every list of two tiles or more is a word; a single tile lists the longer of its two.
+void collectWords(Scan& scan, bool singleTile)
+{
+    const auto& lists = scan.lists;
+    MoveScore& score = scan.score;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (lists[i].count() < 2)
+            continue;
+        if (i == 1 && singleTile && lists[1].count() >= lists[0].count())
+            score.listed = score.words.size();
+        score.words.push_back(wordOf(lists[i]));
+    }
+}
+
+// Lays the booked tiles out in the lists: each one's cross word in a list of its own, the
+// main word in protokoll(0); a single tile's word down there, across in protokoll(1).
+bool fillLists(const Murmex& m, Kind kind, Scan& scan)
+{
+    auto& lists = scan.lists;
+    const ListBox& gelegt = m.gelegt;
+    bool touches = false;
+    if (kind == Kind::Single) {
+        lists[0].addItem(gelegt.line(0));
+        lists[1].addItem(gelegt.line(0));
+        touches = addFixedNeighbours(m, squareOf(gelegt.line(0)), Axis::Row, lists[1]);
+        touches
+            = addFixedNeighbours(m, squareOf(gelegt.line(0)), Axis::Column, lists[0]) || touches;
+    } else {
+        const Axis along = kind == Kind::Horizontal ? Axis::Row : Axis::Column;
+        const Axis across = kind == Kind::Horizontal ? Axis::Column : Axis::Row;
+        for (int k = 0; k < gelegt.count(); ++k) {
+            lists[0].addItem(gelegt.line(k));
+            lists[k + 1].addItem(gelegt.line(k));
+        }
+        for (int k = 0; k < gelegt.count(); ++k) {
+            const int square = squareOf(gelegt.line(k));
+            touches = addFixedNeighbours(m, square, across, lists[k + 1]) || touches;
+            touches = addFixedNeighbours(m, square, along, lists[0]) || touches;
+        }
+    }
+    // Each laid tile reaches the fixed tiles of the main word again.
+    for (int k = 0; k < gelegt.count(); ++k)
+        lists[k].removeAdjacentDuplicates();
+    return touches;
+}
+
+Scan scan(const Murmex& m)
+{
+    Scan scan;
+    MoveScore& score = scan.score;
+    const int laid = m.gelegt.count();
+    // Seven cross-word lists: a larger move, possible after a game situation, cannot count.
+    if (laid > kBonusTiles) {
+        score.fault = Fault::TooManyTiles;
+        return scan;
+    }
+    for (const QString& line : m.gelegt.lines()) {
+        if (squareOf(line) < 1 || squareOf(line) > board::kSquareCount) {
+            score.fault = Fault::OffBoard;
+            return scan;
+        }
+    }
+    const Kind kind = kindOf(m.gelegt);
+    if (kind == Kind::None) {
+        score.fault = laid == 0 ? Fault::NoTile : Fault::NotInLine;
+        return scan;
+    }
+    const bool touches = fillLists(m, kind, scan);
+    score.fault = lineFault(scan.lists[0], kind);
+    if (score.fault != Fault::None)
+        return scan;
+    if (!touches && !isFirstMove(m)) {
+        score.fault = Fault::NotConnected;
+        return scan;
+    }
+    if (!m.a[board::kCentre].showsPicture()) {
+        score.fault = Fault::CentreEmpty;
+        return scan;
+    }
+    for (const ListBox& word : scan.lists)
+        score.points += wordScore(word);
+    collectWords(scan, kind == Kind::Single);
+    if (score.words.empty()) {
+        score.fault = Fault::NoWord;
+        return scan;
+    }
+    // The bonus rewards a word of seven tiles, not seven tiles anywhere.
+    if (laid == kBonusTiles)
+        score.points += kBonus;
+    return scan;
+}
+
 } // namespace
+
+MoveScore scoreMove(const Murmex& m)
+{
+    return scan(m).score;
+}
 
 void rechnen(Murmex& m)
 {
     if (m.spielsituationShown)
         return;
-    m.clearWordLists();
-    m.wordFound = false;
-    m.punkte.setText(QStringLiteral("0"));
-
-    const int laid = m.gelegt.count();
-    // Seven cross-word lists: a larger move, possible after a game situation, cannot count.
-    if (laid > kBonusTiles)
-        return;
-    // A damaged game file may book squares that are not on the board.
-    for (const QString& line : m.gelegt.lines())
-        if (squareOf(line) < 1 || squareOf(line) > board::kSquareCount)
-            return;
-
-    const Kind kind = kindOf(m.gelegt);
-    switch (kind) {
-    case Kind::Single:
-        m.protokoll[0].addItem(m.gelegt.line(0));
-        m.protokoll[1].addItem(m.gelegt.line(0));
-        waagrecht_suchen(m, 0);
-        break;
-    case Kind::Horizontal:
-    case Kind::Vertical:
-        for (int k = 0; k < laid; ++k) {
-            m.protokoll[0].addItem(m.gelegt.line(k));
-            m.protokoll[k + 1].addItem(m.gelegt.line(k));
-        }
-        for (int k = 0; k < laid; ++k)
-            kind == Kind::Horizontal ? senkrecht_suchen(m, k) : waagrecht_suchen(m, k);
-        kind == Kind::Horizontal ? w_suchen(m, 0) : s_suchen(m, 0);
-        break;
-    case Kind::None:
-        break;
-    }
-    for (int k = 0; k < laid; ++k)
-        m.protokoll[k].removeAdjacentDuplicates();
-    if (!isUnbroken(m, kind))
-        return;
-
-    if (isFirstMove(m))
-        m.wordFound = true;
-    if (!m.wordFound || !m.a[board::kCentre].showsPicture())
-        return;
-    int points = 0;
-    bool formsWord = false;
-    for (const ListBox& word : m.protokoll) {
-        points += wordScore(word);
-        formsWord = formsWord || word.count() >= 2;
-    }
-    // The bonus rewards a word of seven tiles, not seven tiles anywhere.
-    if (laid == kBonusTiles && formsWord)
-        points += kBonus;
-    m.punkte.setText(QString::number(points));
-}
-
-bool moveCounts(const Murmex& m)
-{
-    return !m.protokoll[0].isEmpty() && m.punkte.text() != u"0";
+    Scan result = scan(m);
+    m.protokoll = std::move(result.lists);
+    m.punkte.setText(QString::number(result.score.points));
 }

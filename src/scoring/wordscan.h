@@ -2,16 +2,12 @@
 #pragma once
 
 struct Murmex;
+class ListBox;
 
-// The scans complete the words of a move: starting at the laid tile gelegt(j) they walk along
-// its row or column and add every fixed tile that hangs together with it. Adding a fixed
-// tile sets wordFound: the move touches the tiles already on the board.
+// The scan completes the words of a move: from a laid tile it walks along the row or column
+// both ways and adds every fixed tile that hangs together with it.
+enum class Axis { Row, Column };
 
-// Along the row into protokoll(j), then duplicates removed.
-void w_suchen(Murmex& m, int j);
-// Along the column into protokoll(j).
-void s_suchen(Murmex& m, int j);
-// Along the row into protokoll(j + 1), along the column into protokoll(0).
-void waagrecht_suchen(Murmex& m, int j);
-// Along the column into protokoll(j + 1), along the row into protokoll(0).
-void senkrecht_suchen(Murmex& m, int j);
+// Movable tiles on the way are passed over: they are booked already. True when a fixed tile
+// was added, which means the move touches the tiles already on the board.
+bool addFixedNeighbours(const Murmex& m, int square, Axis axis, ListBox& target);

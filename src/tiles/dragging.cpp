@@ -109,7 +109,6 @@ void a_DragDrop(Murmex& m, Platform& platform, int q, CellRef source)
     if (!cellAt(m, source).showsPicture())
         return;
     m.boardSaved = false;
-    m.wordFound = false;
     m.dropSquare = q;
     Cell& square = m.a[q];
     // Released where it was taken up: the tile never left, so neither the limit nor the mode

@@ -27,8 +27,9 @@ void MainWindow::renderWordCheck()
 {
     const Murmex& m = m_murmex;
     // The lexicon is first wanted when a move counts, never at start-up.
+    const MoveScore move = scoreMove(m);
     const QStringList unknown
-        = m.checkWords && moveCounts(m) ? unknownWords(m, lexiconWithOwnWords()) : QStringList();
+        = m.checkWords && move.counts() ? unknownWords(move, lexiconWithOwnWords()) : QStringList();
     QPalette palette = m_punkte->palette();
     palette.setColor(QPalette::Base,
         unknown.isEmpty() ? QApplication::palette(m_punkte).color(QPalette::Base)

@@ -72,7 +72,7 @@ private Q_SLOTS:
         const QString points = m.punkte.text();
         Lexicon lexicon(m_graphPath);
         lexicon.setOwnWords(ownWords);
-        QCOMPARE(unknownWords(m, lexicon), unknown);
+        QCOMPARE(unknownWords(scoreMove(m), lexicon), unknown);
         QCOMPARE(m.punkte.text(), points);
     }
 
@@ -101,7 +101,7 @@ private Q_SLOTS:
         rechnen(m);
         Lexicon lexicon(m_dir.filePath(u"missing.dawg"_s));
         lexicon.setOwnWords({u"SO"_s});
-        QCOMPARE(unknownWords(m, lexicon), QStringList{u"HAUS"_s});
+        QCOMPARE(unknownWords(scoreMove(m), lexicon), QStringList{u"HAUS"_s});
     }
 
 private:

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void takesTheMove_data();
     void takesTheMove();
     void sameMoveListedOnce();
+    void nothingForAMoveWorthNothing_data();
     void nothingForAMoveWorthNothing();
     void blankSpelledThroughTheDialog_data();
     void blankSpelledThroughTheDialog();
@@ -34,32 +35,22 @@ void TestCandidateList::takesTheMove_data()
 {
     QTest::addColumn<QString>("fixed");
     QTest::addColumn<QString>("laid");
-    QTest::addColumn<QString>("points");
     QTest::addColumn<QString>("line");
-    QTest::newRow("across, 9 points")
-        << u"113E"_s << u"114A 115U"_s << u"9"_s << u"  9 EAU H8 - H10"_s;
-    QTest::newRow("down, 24 points")
-        << u"113H"_s << u"128A 143U 158S"_s << u"24"_s << u" 24 HAUS H8 - K8"_s;
-    QTest::newRow("124 points") << u"113E"_s << u"114A"_s << u"124"_s << u"124 EA H8 - H9"_s;
-    QTest::newRow("1024 points widen the field")
-        << u"113E"_s << u"114A"_s << u"1024"_s << u"1024 EA H8 - H9"_s;
+    QTest::newRow("across") << u"113E"_s << u"114A 115U"_s << u"  3 EAU H8 - H10"_s;
+    QTest::newRow("down") << u"113H"_s << u"128A 143U 158S"_s << u"  5 HAUS H8 - K8"_s;
     QTest::newRow("single tile extends a word across")
-        << u"113H 114A 115U"_s << u"116S"_s << u"5"_s << u"  5 HAUS H8 - H11"_s;
+        << u"113H 114A 115U"_s << u"116S"_s << u"  5 HAUS H8 - H11"_s;
     QTest::newRow("single tile extends a word down")
-        << u"113H 128A 143U"_s << u"158S"_s << u"5"_s << u"  5 HAUS H8 - K8"_s;
-    QTest::newRow("single tile alone: both names the same")
-        << u""_s << u"113A"_s << u"5"_s << u"  5 A H8 - H8"_s;
-    QTest::newRow("corner squares")
-        << u"211X"_s << u"212A 213B"_s << u"12"_s << u" 12 XAB O1 - O3"_s;
-    QTest::newRow("end of row A") << u"14X"_s << u"15A"_s << u"12"_s << u" 12 XA A14 - A15"_s;
+        << u"113H 128A 143U"_s << u"158S"_s << u"  5 HAUS H8 - K8"_s;
+    QTest::newRow("corner squares") << u"113E 211X"_s << u"212A 213B"_s << u" 12 XAB O1 - O3"_s;
+    QTest::newRow("end of row A") << u"113E 14X"_s << u"15A"_s << u" 27 XA A14 - A15"_s;
 }
 
-// Scored by the real scoring; the points shown are then set to the case's figure.
+// Scored by the real scoring; the widths of the score field are the result line's own test.
 void TestCandidateList::takesTheMove()
 {
     QFETCH(QString, fixed);
     QFETCH(QString, laid);
-    QFETCH(QString, points);
     QFETCH(QString, line);
     Murmex m;
     FakePlatform fake;
@@ -67,7 +58,6 @@ void TestCandidateList::takesTheMove()
     fixture::place(m, fixed, fixture::fix);
     fixture::place(m, laid, fixture::lay);
     rechnen(m);
-    m.punkte.setText(points);
 
     Command6_Click(m, fake.platform());
 
@@ -91,12 +81,20 @@ void TestCandidateList::sameMoveListedOnce()
     QCOMPARE(m.ergebnis_sortiert.count(), 1);
 }
 
+void TestCandidateList::nothingForAMoveWorthNothing_data()
+{
+    QTest::addColumn<QString>("laid");
+    QTest::newRow("centre not covered") << u"110A 111B"_s;
+    QTest::newRow("single tile alone on the first move") << u"113A"_s;
+}
+
 void TestCandidateList::nothingForAMoveWorthNothing()
 {
+    QFETCH(QString, laid);
     Murmex m;
     FakePlatform fake;
     fixture::startEmptyGame(m);
-    fixture::place(m, u"110A 111B"_s, fixture::lay);
+    fixture::place(m, laid, fixture::lay);
     rechnen(m);
     QCOMPARE(m.punkte.text(), u"0"_s);
     m.ergebnis_sortiert.addItem(u"untouched"_s);

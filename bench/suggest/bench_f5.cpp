@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
-#include "windows/mainwindow.h"
+#include "support/programwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,9 +44,9 @@ void BenchF5::suggestionsIntoTheList()
 {
     QTemporaryDir program;
     QVERIFY(QFile::copy(QStringLiteral(MURMEX_GRAPH_FILE), program.filePath(u"german.dawg"_s)));
-    Murmex m;
-    Woerterbuch woerterbuch(m);
-    MainWindow window(m, woerterbuch, program.path(), {});
+    ProgramWindow shown(program.path());
+    Murmex& m = shown.m;
+    MainWindow& window = shown.window;
     fixture::place(
         m, u"113H 114A 115U 116S 128U 143N 158D 131A 146N 161D 144E 145I"_s, fixture::fix);
     int slot = 0;

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lexicon/lexicon.h"
+#include "lists/bestfirst.h"
 #include "model/murmex.h"
+#include "model/position.h"
 #include "model/statestring.h"
 #include "suggest/movegenerator.h"
 #include "support/boardfixture.h"
+#include "support/fakeplatform.h"
+#include "tiles/laymove.h"
+#include "tiles/turncommands.h"
 
 #include <QRandomGenerator>
 #include <QSysInfo>
@@ -11,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <tuple>
 #include <vector>
 
 // Finding every legal move on middle-game boards: positions from seeded games in which one
@@ -23,7 +27,8 @@
 
 namespace {
 
-struct Position
+// The cells, so that each timed search reads them as F5 does.
+struct KeptPosition
 {
     std::array<Cell, 226> board;
     std::array<Cell, 8> rack;
@@ -52,41 +57,24 @@ bool drawUpToSeven(Murmex& m, QRandomGenerator& random)
     return true;
 }
 
-void playAndFix(Murmex& m, const Move& move)
-{
-    for (int i = 0; i < move.length; ++i) {
-        if (!move.isLaid(i))
-            continue;
-        const int square = move.squareAt(i);
-        for (Cell& slot : m.bb) {
-            if (slot.showsPicture() && state::letter(slot.state) == move.letterAt(i)) {
-                m.a[square] = {
-                    state::fixed(state::withTileOf(m.a[square].state, slot.state)), slot.picture};
-                slot = {state::kEmptyCell.toString(), Picture()};
-                break;
-            }
-        }
-    }
-}
-
-void playGame(quint32 seed, const Lexicon& lexicon, std::vector<Position>& positions)
+void playGame(quint32 seed, const Lexicon& lexicon, std::vector<KeptPosition>& positions)
 {
     Murmex m;
+    FakePlatform fake;
     fixture::startEmptyGame(m);
     QRandomGenerator random(seed);
     while (drawUpToSeven(m, random) && fixedTiles(m) <= 45) {
         if (fixedTiles(m) >= 25)
             positions.push_back({m.a, m.bb});
-        const std::vector<Move> moves = findMoves(m, lexicon);
+        std::vector<Placement> moves;
+        for (const FoundMove& move : findMoves(positionOf(m), lexicon))
+            moves.push_back(move.placement());
         if (moves.empty())
             return;
-        // Ties are broken by the move itself, so that the games do not depend on the order
-        // in which the generator finds the moves.
-        playAndFix(
-            m, *std::max_element(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
-                return std::tie(a.score, a.length, a.first, a.down, a.letters, a.laid)
-                    < std::tie(b.score, b.length, b.first, b.down, b.letters, b.laid);
-            }));
+        // The best first, as F5 lists them, so that the games do not depend on the order in
+        // which the generator finds the moves.
+        layMove(m, fake.platform(), *std::min_element(moves.begin(), moves.end(), bestFirst));
+        Command3_Click(m);
     }
 }
 
@@ -104,12 +92,12 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void measure(const char* what, Murmex& m, const std::vector<Position>& positions,
+void measure(const char* what, Murmex& m, const std::vector<KeptPosition>& positions,
     const Lexicon& lexicon, bool twoBlanks)
 {
     std::vector<double> times;
     std::vector<double> counts;
-    for (const Position& position : positions) {
+    for (const KeptPosition& position : positions) {
         m.a = position.board;
         m.bb = position.rack;
         if (twoBlanks) {
@@ -120,7 +108,7 @@ void measure(const char* what, Murmex& m, const std::vector<Position>& positions
         std::size_t found = 0;
         for (int run = 0; run < 11; ++run) {
             const double start = cpuMicroseconds();
-            found = findMoves(m, lexicon).size();
+            found = findMoves(positionOf(m), lexicon).size();
             runs.push_back(cpuMicroseconds() - start);
         }
         times.push_back(median(runs));
@@ -144,7 +132,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no word graph at %s\n", MURMEX_GRAPH_FILE);
         return 1;
     }
-    std::vector<Position> positions;
+    std::vector<KeptPosition> positions;
     for (int g = 0; g < games; ++g)
         playGame(firstSeed + quint32(g), lexicon, positions);
     std::printf("%s, %s; games with seeds %u..%u\n", qPrintable(QSysInfo::prettyProductName()),

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/woerterbuch.h"
 #include "game/gamesnapshot.h"
 #include "model/murmex.h"
 #include "platform/qt/dragpayload.h"
 #include "support/boardfixture.h"
 #include "support/dropevents.h"
-#include "windows/mainwindow.h"
+#include "support/programwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,9 +32,9 @@ private Q_SLOTS:
 void BenchDrop::rackTileOntoACrowdedBoard()
 {
     QTemporaryDir program;
-    Murmex m;
-    Woerterbuch woerterbuch(m);
-    MainWindow window(m, woerterbuch, program.path(), {});
+    ProgramWindow shown(program.path());
+    Murmex& m = shown.m;
+    MainWindow& window = shown.window;
     fixture::sixTilesOfACrowdedMove(m);
     const GameSnapshot start = capture(m, nullptr);
     window.show();

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/woerterbuch.h"
 #include "game/gamesnapshot.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
-#include "windows/mainwindow.h"
+#include "support/programwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,9 +50,9 @@ void BenchTyping::letterUndoRedoOnACrowdedBoard()
 {
     QFETCH(int, what);
     QTemporaryDir program;
-    Murmex m;
-    Woerterbuch woerterbuch(m);
-    MainWindow window(m, woerterbuch, program.path(), {});
+    ProgramWindow shown(program.path());
+    Murmex& m = shown.m;
+    MainWindow& window = shown.window;
     const QString letter = fixture::sixTilesOfACrowdedMove(m).toLower();
     const GameSnapshot start = capture(m, nullptr);
     window.show();

@@ -3,6 +3,7 @@
 #include "app/qttexts.h"
 #include "dictionary/woerterbuch.h"
 #include "game/datadirectory.h"
+#include "game/session.h"
 #include "model/murmex.h"
 #include "model/version.h"
 #include "windows/mainwindow.h"
@@ -69,8 +70,9 @@ int main(int argc, char* argv[])
 
     Murmex murmex;
     Woerterbuch woerterbuch(murmex);
-    MainWindow window(
+    Session session(
         murmex, woerterbuch, QApplication::applicationDirPath(), fallbackDataLocation());
+    MainWindow window(session);
     window.show();
     if (!commandLine.gameFile.isEmpty())
         window.loadAtStart(commandLine.gameFile);

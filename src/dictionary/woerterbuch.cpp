@@ -4,6 +4,7 @@
 #include "model/murmex.h"
 #include "platform/sequentialreader.h"
 #include "platform/sequentialwriter.h"
+#include "scoring/resultline.h"
 
 #include <QDir>
 
@@ -100,12 +101,9 @@ void Woerterbuch::gameLoadingPanelOpened()
 void Woerterbuch::Command1_Click()
 {
     for (const QString& line : m_main.Ergebnisliste.lines()) {
-        // The word stands from the fifth character on; a blank's letter counts in capitals.
-        QString word = line.mid(4, 15).toUpper();
-        const qsizetype space = word.indexOf(u' ', 1);
-        if (space >= 0)
-            word.truncate(space);
-        List2.addItem(word);
+        // A blank's letter counts in capitals.
+        if (const std::optional<Placement> move = resultline::read(line))
+            List2.addItem(move->word.toUpper());
     }
     command1Enabled = false;
     removeEmptyFirstLine(List2);

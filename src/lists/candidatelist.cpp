@@ -27,13 +27,11 @@ void Command6_Click(Murmex& m, Platform& platform)
     const MoveScore score = scoreMove(m);
     if (!score.counts())
         return;
-    const ScoredWord& word = score.listedWord();
-    QString letters;
-    for (const QChar letter : word.letters)
-        letters += letter == u'_' ? askBlankLetter(m, platform) : letter;
-    addResultLine(m,
-        resultline::compose(
-            QString::number(score.points), letters, word.squares.front(), word.squares.back()));
+    Placement move = score.placement();
+    for (QChar& letter : move.word)
+        if (letter == u'_')
+            letter = askBlankLetter(m, platform);
+    addResultLine(m, resultline::compose(move));
     liste_aktualisieren(m);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/move.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -47,4 +49,11 @@ struct MoveScore
     // Only a move with points can be listed or checked.
     bool counts() const { return fault == Fault::None && points > 0; }
     const ScoredWord& listedWord() const { return words.at(listed); }
+    // The move as a result line names it.
+    Placement placement() const
+    {
+        const ScoredWord& word = listedWord();
+        return {word.squares.front(), word.squares.at(1) - word.squares.front() != 1, word.letters,
+            points};
+    }
 };

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/move.h"
+
 #include <QString>
 #include <QStringView>
+
+#include <optional>
 
 // A result line: a 4-character score field (right-aligned points and one blank), the word,
 // and the names of its first and last square: " 23 HAUS H8 - H11".
@@ -12,9 +16,10 @@ inline constexpr QStringView kSeparator = u"    ---------------";
 
 // "  7 ", " 23 ", "123 "; a score of 1000 or more makes the field longer.
 QString scoreField(const QString& points);
-// The score field, the word, the first and the last square's names: " 23 HAUS H8 - H11".
-QString compose(const QString& points, const QString& word, int firstSquare, int lastSquare);
-// The number in the first four characters.
-int scoreOf(const QString& line);
+QString compose(const Placement& move);
+// The move a line names; nothing for a separator or a line this program would not write.
+std::optional<Placement> read(QStringView line);
+// The number in the score field of any line, as the sums count it.
+int scoreOf(QStringView line);
 
 } // namespace resultline

@@ -9,7 +9,7 @@ namespace {
 class Placements
 {
 public:
-    Placements(const std::array<int, 15>& tileWorth, int blanks, std::vector<Move>& moves)
+    Placements(const std::array<int, 15>& tileWorth, int blanks, std::vector<FoundMove>& moves)
         : m_tileWorth(tileWorth)
         , m_blanks(blanks)
         , m_moves(moves)
@@ -25,7 +25,7 @@ public:
     // move: with blanks on `count` squares and scored so. Adds it if it leaves no letter more
     // tiles than the rack holds, and every move with more blanks on laid squares from `from`
     // on, each once.
-    void add(Move& move, int count, int from)
+    void add(FoundMove& move, int count, int from)
     {
         if (m_shortfall == 0)
             m_moves.push_back(move);
@@ -40,10 +40,10 @@ public:
             const bool covers = needed > 0;
             needed -= covers;
             m_shortfall -= covers;
-            move.letters[i] |= Move::kBlankBit;
+            move.letters[i] |= FoundMove::kBlankBit;
             move.score -= m_tileWorth[i];
             add(move, count + 1, i + 1);
-            move.letters[i] &= ~Move::kBlankBit;
+            move.letters[i] &= ~FoundMove::kBlankBit;
             move.score += m_tileWorth[i];
             m_needed[move.letters[i]] += covers;
             m_shortfall += covers;
@@ -53,22 +53,22 @@ public:
 private:
     const std::array<int, 15>& m_tileWorth;
     const int m_blanks;
-    std::vector<Move>& m_moves;
+    std::vector<FoundMove>& m_moves;
     std::array<std::uint8_t, 256> m_needed{}; // by label
     int m_shortfall = 0;
 };
 
 } // namespace
 
-void addBlankPlacements(
-    const Move& found, const std::array<int, 15>& tileWorth, int blanks, std::vector<Move>& moves)
+void addBlankPlacements(const FoundMove& found, const std::array<int, 15>& tileWorth, int blanks,
+    std::vector<FoundMove>& moves)
 {
     Placements placements(tileWorth, blanks, moves);
-    Move allTiles = found;
+    FoundMove allTiles = found;
     for (std::uint32_t rest = found.laid; rest != 0; rest &= rest - 1) {
         const int i = std::countr_zero(rest);
-        if (found.letters[i] & Move::kBlankBit) {
-            allTiles.letters[i] &= ~Move::kBlankBit;
+        if (found.letters[i] & FoundMove::kBlankBit) {
+            allTiles.letters[i] &= ~FoundMove::kBlankBit;
             allTiles.score += tileWorth[i];
             placements.needBlank(allTiles.letters[i]);
         }

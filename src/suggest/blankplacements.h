@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "suggest/move.h"
+#include "suggest/foundmove.h"
 
 #include <array>
 #include <vector>
@@ -10,5 +10,5 @@
 // also a move with the blanks on other squares of its laid letters, or in place of tiles: adds
 // the found move and every such one with at most `blanks` blanks that leaves no letter more
 // tiles than the rack holds. tileWorth[i]: what a tile adds over a blank at the i-th letter.
-void addBlankPlacements(
-    const Move& found, const std::array<int, 15>& tileWorth, int blanks, std::vector<Move>& moves);
+void addBlankPlacements(const FoundMove& found, const std::array<int, 15>& tileWorth, int blanks,
+    std::vector<FoundMove>& moves);

@@ -34,7 +34,7 @@ public:
     using Node = typename Words::Node;
 
     Pass(const Grid& grid, bool down, bool centreOpen, const Words& words, Rack& rack,
-        const LeftParts<Words>& leftParts, std::vector<Move>& moves)
+        const LeftParts<Words>& leftParts, std::vector<FoundMove>& moves)
         : m_grid(grid)
         , m_down(down)
         , m_centreOpen(centreOpen)
@@ -143,7 +143,7 @@ private:
             const std::uint8_t letter = part.letters[j];
             m_letters[j] = letter;
             m_rack.take(letter);
-            if (!(letter & Move::kBlankBit))
+            if (!(letter & FoundMove::kBlankBit))
                 sum += m_rack.value[letter] * square.letterFactor;
             factor *= square.wordFactor;
         }
@@ -163,7 +163,7 @@ private:
             const Square& square = m_grid[m_line][place];
             if (!m_words.follow(square.label, node))
                 return;
-            m_letters[i] = square.blank ? square.label | Move::kBlankBit : square.label;
+            m_letters[i] = square.blank ? square.label | FoundMove::kBlankBit : square.label;
             extend(place + 1, node, sum + square.points, factor, crossPoints);
             return;
         }
@@ -188,7 +188,7 @@ private:
             // blanks are added when it is recorded.
             const std::uint8_t letter = m_rack.lay(label);
             const int points
-                = letter & Move::kBlankBit ? 0 : m_rack.value[label] * square.letterFactor;
+                = letter & FoundMove::kBlankBit ? 0 : m_rack.value[label] * square.letterFactor;
             m_letters[i] = letter;
             extend(place + 1, next, sum + points, wordFactor,
                 formsCross ? crossPoints + (cross.points + points) * square.wordFactor
@@ -213,7 +213,7 @@ private:
             return;
         if (!m_words.isWord(node))
             return;
-        Move move;
+        FoundMove move;
         move.first = std::uint8_t(m_down ? board::squareAt(m_start + 1, m_line + 1)
                                          : board::squareAt(m_line + 1, m_start + 1));
         move.length = std::uint8_t(length);
@@ -232,7 +232,7 @@ private:
             const int i = std::countr_zero(rest);
             const Square& square = m_grid[m_line][m_start + i];
             const Cross& cross = m_cross[m_line][m_start + i];
-            const int label = m_letters[i] & ~Move::kBlankBit;
+            const int label = m_letters[i] & ~FoundMove::kBlankBit;
             tileWorth[i] = m_rack.value[label] * square.letterFactor
                 * (factor + (cross.length > 1 ? square.wordFactor : 0));
         }
@@ -247,7 +247,7 @@ private:
     const int m_blanks; // on the rack
     const int m_mostLaid;
     const LeftParts<Words>& m_leftParts;
-    std::vector<Move>& m_moves;
+    std::vector<FoundMove>& m_moves;
     std::array<std::array<Cross, kSize>, kSize> m_cross{};
 
     int m_line = 0;
@@ -259,7 +259,8 @@ private:
 };
 
 template <typename Words>
-void searchBothWays(const Grid& across, Rack& rack, const Words& words, std::vector<Move>& moves)
+void searchBothWays(
+    const Grid& across, Rack& rack, const Words& words, std::vector<FoundMove>& moves)
 {
     const bool emptyBoard = std::none_of(across.begin(), across.end(), [](const auto& line) {
         return std::any_of(line.begin(), line.end(), [](const Square& s) { return s.tile; });
@@ -274,13 +275,13 @@ void searchBothWays(const Grid& across, Rack& rack, const Words& words, std::vec
 
 } // namespace
 
-std::vector<Move> findMoves(const Murmex& m, const Lexicon& lexicon)
+std::vector<FoundMove> findMoves(const Position& position, const Lexicon& lexicon)
 {
-    std::vector<Move> moves;
-    Rack rack = readRack(m);
+    std::vector<FoundMove> moves;
+    Rack rack = readRack(position);
     if (rack.size == 0)
         return moves;
-    const Grid across = readBoard(m);
+    const Grid across = readBoard(position);
     // Without words of the player's own each step follows one graph instead of two.
     if (const WordGraph* graph = lexicon.germanWordsAlone())
         searchBothWays(across, rack, *graph, moves);

@@ -1,27 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suggest/searchboard.h"
 
-#include "model/murmex.h"
-#include "model/statestring.h"
+#include "model/position.h"
 
 namespace search {
 
-Grid readBoard(const Murmex& m)
+Grid readBoard(const Position& position)
 {
     Grid grid;
     for (int n = 1; n <= board::kSquareCount; ++n) {
-        const QString& text = m.a[n].state;
+        const Position::Square& from = position.board[n];
         Square& square = grid[board::rowOf(n) - 1][board::columnOf(n) - 1];
-        if (state::holdsTile(text)) {
-            // The fields as rechnen reads them; a damaged state string gives 0 like there.
-            const QChar letter = state::letter(text);
+        if (!from.letter.isNull()) {
             square.tile = true;
-            square.blank = letter.isLower();
-            square.label = letters::label(letter.toUpper());
-            square.points = std::uint8_t(state::value(text).toInt());
+            square.blank = from.letter.isLower();
+            square.label = letters::label(from.letter.toUpper());
+            square.points = std::uint8_t(from.points);
         } else {
-            square.letterFactor = std::uint8_t(state::letterFactor(text));
-            square.wordFactor = std::uint8_t(state::wordFactor(text));
+            square.letterFactor = std::uint8_t(from.letterFactor);
+            square.wordFactor = std::uint8_t(from.wordFactor);
         }
     }
     return grid;
@@ -36,22 +33,20 @@ Grid transposed(const Grid& grid)
     return result;
 }
 
-Rack readRack(const Murmex& m)
+Rack readRack(const Position& position)
 {
     Rack rack;
-    for (const Cell& slot : m.bb) {
-        if (!state::holdsTile(slot.state))
-            continue;
-        if (state::isBlank(slot.state)) {
+    for (const Position::RackTile& tile : position.rack) {
+        if (tile.letter.isNull()) {
             ++rack.blanks;
             ++rack.size;
             continue;
         }
-        const std::uint8_t label = letters::label(state::letter(slot.state));
+        const std::uint8_t label = letters::label(tile.letter);
         if (label == 0)
             continue;
         ++rack.count[label];
-        rack.value[label] = std::uint8_t(state::value(slot.state).toInt());
+        rack.value[label] = std::uint8_t(tile.points);
         rack.available |= 1u << label;
         ++rack.size;
     }

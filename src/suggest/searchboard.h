@@ -4,14 +4,14 @@
 #include "lexicon/letters.h"
 #include "lexicon/wordgraph.h"
 #include "model/boardgeometry.h"
-#include "suggest/move.h"
+#include "suggest/foundmove.h"
 
 #include <algorithm>
 
 #include <array>
 #include <cstdint>
 
-struct Murmex;
+struct Position;
 
 // The board and the rack as the move search reads them: letters as the graph's labels.
 namespace search {
@@ -45,28 +45,28 @@ struct Rack
     int mostLaid() const { return std::min(size, kMaxLaid); }
 
     // Lays a tile of the letter, or a blank once its tiles are used up; the label it returns
-    // carries Move::kBlankBit for a blank.
+    // carries FoundMove::kBlankBit for a blank.
     std::uint8_t lay(std::uint8_t label)
     {
         if (count[label] == 0) {
             --blanks;
-            return label | Move::kBlankBit;
+            return label | FoundMove::kBlankBit;
         }
         if (--count[label] == 0)
             available &= ~(1u << label);
         return label;
     }
-    // A label with Move::kBlankBit takes a blank.
+    // A label with FoundMove::kBlankBit takes a blank.
     void take(std::uint8_t letter)
     {
-        if (letter & Move::kBlankBit)
+        if (letter & FoundMove::kBlankBit)
             --blanks;
         else if (--count[letter] == 0)
             available &= ~(1u << letter);
     }
     void putBack(std::uint8_t letter)
     {
-        if (letter & Move::kBlankBit) {
+        if (letter & FoundMove::kBlankBit) {
             ++blanks;
         } else {
             ++count[letter];
@@ -75,9 +75,9 @@ struct Rack
     }
 };
 
-Grid readBoard(const Murmex& m);
+Grid readBoard(const Position& position);
 Grid transposed(const Grid& grid);
-Rack readRack(const Murmex& m);
+Rack readRack(const Position& position);
 
 // False outside the board.
 inline bool hasTile(const Grid& grid, int line, int place)

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tiles/typing.h"
 
-#include "lists/candidatelist.h"
 #include "model/boardgeometry.h"
 #include "model/murmex.h"
 #include "model/statestring.h"
 #include "model/tileset.h"
 #include "platform/platform.h"
 #include "tiles/cellevents.h"
-#include "tiles/knownblankletter.h"
+#include "tiles/laymove.h"
 #include "tiles/tilesinplay.h"
 
 #include <optional>
@@ -48,13 +47,6 @@ std::optional<CellRef> sourceFor(const Murmex& m, QChar letter, bool blank)
             return cell;
     }
     return std::nullopt;
-}
-
-// As the mouse takes a tile up: the cell gets the focus, then the press.
-void takeUp(Murmex& m, CellRef cell)
-{
-    cellFocused(m, cell);
-    cellPressed(m, cell);
 }
 
 bool stillTyped(const Murmex& m, int square, CellRef source, int tile)
@@ -131,12 +123,8 @@ void Typing::typeLetter(Murmex& m, Platform& platform, QChar letter, bool blank)
         return;
     }
     const int tile = state::tileNumber(cellAt(m, *source).state);
-    takeUp(m, *source);
-    // The drop asks for a blank's letter; the letter typed is the answer.
-    KnownBlankLetter answer(letter);
-    Platform typed{platform.sound, platform.messages, answer, platform.clipboard, platform.printer,
-        platform.random};
-    cellDropped(m, typed, CellRef::board(m_square), *source);
+    // A blank stands for the letter typed.
+    layTile(m, platform, *source, m_square, letter);
     if (!stillTyped(m, m_square, *source, tile))
         return;
     m_typed.push_back({m_square, *source, tile});
@@ -160,13 +148,8 @@ void Typing::backspace(Murmex& m, Platform& platform)
     const Typed last = m_typed.back();
     m_typed.pop_back();
     const CellRef square = CellRef::board(last.square);
-    takeUp(m, square);
+    cellFocused(m, square);
+    cellPressed(m, square);
     cellDropped(m, platform, last.source, square);
     m_square = last.square;
-}
-
-void Typing::enter(Murmex& m, Platform& platform)
-{
-    if (m.bagHidden)
-        Command6_Click(m, platform);
 }

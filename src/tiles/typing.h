@@ -37,8 +37,6 @@ public:
     // The tile typed last goes back to the cell it came from; the cursor goes back onto its
     // square.
     void backspace(Murmex& m, Platform& platform);
-    // Enter takes the move into the list, while that button is there to be pressed.
-    static void enter(Murmex& m, Platform& platform);
 
 private:
     struct Typed

@@ -5,8 +5,7 @@
 #include "appearance/fonts.h"
 #include "appearance/palettes.h"
 #include "appearance/twips.h"
-#include "game/startup.h"
-#include "lexicon/graphlocation.h"
+#include "game/session.h"
 #include "model/boardgeometry.h"
 #include "model/murmex.h"
 #include "model/premiumlayout.h"
@@ -38,17 +37,15 @@ QLabel* addLabel(
 
 } // namespace
 
-MainWindow::MainWindow(Murmex& murmex, Woerterbuch& woerterbuch, const QString& programDirectory,
-    const QString& fallbackLocation)
-    : m_murmex(murmex)
-    , m_woerterbuch(woerterbuch)
+MainWindow::MainWindow(Session& session)
+    : m_session(session)
+    , m_murmex(session.game())
+    , m_woerterbuch(session.woerterbuch())
     , m_messages(this)
     , m_blankDialog(this)
-    , m_printer(this, [&murmex] { return murmex.dataDirectory; })
+    , m_printer(this, [&murmex = m_murmex] { return murmex.dataDirectory; })
     , m_random(m_clock)
     , m_platform{m_sound, m_messages, m_blankDialog, m_clipboard, m_printer, m_random}
-    , m_lexicon(germanGraphPath(programDirectory))
-    , m_fallbackLocation(fallbackLocation)
 {
     setObjectName(QStringLiteral("Murmex"));
     auto* central = new QWidget(this);
@@ -68,16 +65,8 @@ MainWindow::MainWindow(Murmex& murmex, Woerterbuch& woerterbuch, const QString& 
     connectLists();
     connectTiles();
 
-    Form_Load(m_murmex, programDirectory, fallbackLocation);
-    setUpRecovery();
+    m_session.start(m_platform);
     render();
-}
-
-// However the window goes, with the program or without, the game ended normally.
-MainWindow::~MainWindow()
-{
-    m_recoveryTimer.stop();
-    m_recovery.end(m_murmex);
 }
 
 void MainWindow::buildBoard(QWidget* parent)
@@ -250,9 +239,10 @@ void MainWindow::render()
     for (int n = 1; n <= board::kSquareCount; ++n) {
         m_squares[n]->display(m.a[n].picture,
             colours::toQColor(premiums::colourFor(m.letterFactor[n], m.wordFactor[n])));
-        m_squares[n]->showArrow(n != m_typing.square()              ? CellWidget::Arrow::None
-                : m_typing.direction() == Typing::Direction::Across ? CellWidget::Arrow::Across
-                                                                    : CellWidget::Arrow::Down);
+        const Typing& typing = m_session.typing();
+        m_squares[n]->showArrow(n != typing.square()              ? CellWidget::Arrow::None
+                : typing.direction() == Typing::Direction::Across ? CellWidget::Arrow::Across
+                                                                  : CellWidget::Arrow::Down);
     }
     for (int j = 0; j < tiles::kRackSlots; ++j)
         m_rack[j]->display(m.bb[j].picture, colours::kFrame);
@@ -285,5 +275,6 @@ void MainWindow::render()
     renderWordCheck();
     for (FilePanelWidget* panel : m_panels)
         panel->render();
-    gameChanged();
+    // Every event ends here: the game may have changed.
+    m_session.noteChange();
 }

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/history.h"
-#include "game/recovery.h"
-#include "lexicon/playerlexicon.h"
 #include "model/boardgeometry.h"
 #include "model/tileset.h"
 #include "platform/clockseededrandom.h"
@@ -14,12 +11,10 @@
 #include "platform/qt/qtsound.h"
 #include "platform/systemclock.h"
 #include "tiles/cellref.h"
-#include "tiles/typing.h"
 #include "windows/blankoersatzdialog.h"
 
 #include <QMainWindow>
 #include <QStringList>
-#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -38,17 +33,17 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class ResultListWidget;
+class Session;
 class Woerterbuch;
 class WoerterbuchWindow;
 
 // The main window "Murmex": board, rack, bag, points and the commands around them. It passes
-// the player's events to the handlers and then renders itself from the state.
+// the player's events to the session and the handlers and then renders itself from the state.
+// Made, it starts the session with its desktop services.
 class MainWindow : public QMainWindow
 {
 public:
-    MainWindow(Murmex& murmex, Woerterbuch& woerterbuch, const QString& programDirectory,
-        const QString& fallbackLocation);
-    ~MainWindow() override;
+    explicit MainWindow(Session& session);
 
     // Shows the state; the window calls it after each event.
     void render();
@@ -61,15 +56,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Every player action passes here: it is one step of the undo history, and the window
-    // shows what it did.
+    // A player action through the session, then shown.
     void act(const std::function<void()>& action);
     // A key for the typing cursor; false when it is not one.
     bool typeKey(const QKeyEvent* event);
-    // Every event ends here, through render: the game may have changed.
-    void gameChanged();
-    // Start-up: the game a crash left behind, and the timer that keeps the game for later.
-    void setUpRecovery();
     void buildFilePanels();
     void buildBoard(QWidget* parent);
     void buildPointsFrame(QWidget* parent);
@@ -81,7 +71,6 @@ private:
     void connectTiles();
     void followWordList(WoerterbuchWindow& window);
     void renderWordCheck();
-    const Lexicon& lexiconWithOwnWords();
     void showOptionen();
     // The dictionary's window, made on first use, showing its state.
     WoerterbuchWindow& renderDictionary();
@@ -90,6 +79,7 @@ private:
     QPushButton* addButton(QWidget* parent, const char* name, const QRect& geometry);
     QLineEdit* addTextBox(QWidget* parent, const char* name, const QRect& geometry);
 
+    Session& m_session;
     Murmex& m_murmex;
     Woerterbuch& m_woerterbuch;
 
@@ -101,9 +91,6 @@ private:
     SystemClock m_clock;
     ClockSeededRandom m_random;
     Platform m_platform;
-    PlayerLexicon m_lexicon;
-    History m_history;
-    Typing m_typing;
 
     std::array<CellWidget*, board::kSquareCount + 1> m_squares{};
     std::array<CellWidget*, tiles::kRackSlots> m_rack{};
@@ -141,7 +128,4 @@ private:
     QLabel* m_unknownWords = nullptr;
     OptionenWindow* m_optionen = nullptr;
     std::array<FilePanelWidget*, 2> m_panels{};
-    QString m_fallbackLocation;
-    Recovery m_recovery;
-    QTimer m_recoveryTimer;
 };

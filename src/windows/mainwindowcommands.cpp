@@ -6,14 +6,15 @@
 #include "game/loadcommand.h"
 #include "game/newgame.h"
 #include "game/savecommands.h"
+#include "game/session.h"
 #include "game/shutdown.h"
 #include "game/wordchecksetting.h"
 #include "lists/candidatelist.h"
 #include "lists/clipboardexport.h"
 #include "lists/layword.h"
+#include "lists/zugvorschlaege.h"
 #include "model/murmex.h"
 #include "printing/hardcopy.h"
-#include "suggest/zugvorschlaege.h"
 #include "tiles/bagcommands.h"
 #include "tiles/turncommands.h"
 #include "windows/hilfewindow.h"
@@ -96,12 +97,12 @@ void MainWindow::connectCommands()
         {MenuItem{spiel, "mnu_ende"}, QStringLiteral("Ende"), ende},
 
         {MenuItem{bearbeiten, "mnu_rueckgaengig", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, nullptr,
-             [this] { return m_history.canUndo(); }},
-            QStringLiteral("Rückgängig"), [this, &m] { m_history.undo(m); }},
+             [this] { return m_session.canUndo(); }},
+            QStringLiteral("Rückgängig"), [this] { m_session.undo(); }},
         {MenuItem{bearbeiten, "mnu_wiederholen",
              {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-             nullptr, [this] { return m_history.canRedo(); }},
-            QStringLiteral("Wiederholen"), [this, &m] { m_history.redo(m); }},
+             nullptr, [this] { return m_session.canRedo(); }},
+            QStringLiteral("Wiederholen"), [this] { m_session.redo(); }},
         {Separator{bearbeiten}},
         {MenuItem{bearbeiten, "mnu_aufräumen"}, QStringLiteral("Aufräumen"), aufräumen},
         {MenuItem{bearbeiten, "mnu_sos", {}, &Murmex::releaseChecked},
@@ -110,14 +111,15 @@ void MainWindow::connectCommands()
             QStringLiteral("Wörter prüfen"), [&m] { mnu_woerterpruefen_Click(m); }},
         {MenuItem{bearbeiten, "mnu_zugvorschläge", {QKeySequence(Qt::Key_F5)}},
             QStringLiteral("Zugvorschläge"),
-            [this, &m, &platform] { mnu_zugvorschläge_Click(m, platform, lexiconWithOwnWords()); }},
+            [this, &m, &platform] { mnu_zugvorschläge_Click(m, platform, m_session.lexicon()); }},
 
         {MenuItem{fragezeichen, "mnu_hilfe"}, QStringLiteral("&Hilfe"),
             [this] { bringForward(loadedSideWindow<HilfeWindow>(this, m_printer)); }},
         {MenuItem{fragezeichen, "mnu_info"}, QStringLiteral("&Info"),
             [this] { bringForward(loadedSideWindow<InfoWindow>(this)); }},
 
-        {MenuItem{m_popupWord}, QStringLiteral("Wort legen"), [&m] { mnu_wunsch_Click(m); }},
+        {MenuItem{m_popupWord}, QStringLiteral("Wort legen"),
+            [&m, &platform] { mnu_wunsch_Click(m, platform); }},
         {MenuItem{m_popupWord}, QStringLiteral("Wort in die Zwischenablage"),
             [&m, &platform] { mnu_wort_Click(m, platform.clipboard); }},
         {MenuItem{m_popupWord}, QStringLiteral("Wort löschen"),

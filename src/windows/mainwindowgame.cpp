@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's file panels, options, a game loaded at start and the end of the program.
 
+#include "game/session.h"
 #include "game/shutdown.h"
 #include "game/startgamefile.h"
 #include "model/filepanel.h"
@@ -41,7 +42,7 @@ void MainWindow::loadAtStart(const QString& path)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!Form_Unload(m_murmex, m_platform, m_fallbackLocation)) {
+    if (!Form_Unload(m_murmex, m_platform, m_session.fallbackLocation())) {
         event->ignore();
         render();
         return;
@@ -50,19 +51,4 @@ void MainWindow::closeEvent(QCloseEvent* event)
         if (child->isWindow())
             child->hide();
     event->accept();
-}
-
-void MainWindow::setUpRecovery()
-{
-    m_recovery.start(m_murmex, m_platform);
-    m_recoveryTimer.setSingleShot(true);
-    m_recoveryTimer.setInterval(Recovery::kDelayMs);
-    connect(&m_recoveryTimer, &QTimer::timeout, this, [this] { m_recovery.save(m_murmex); });
-}
-
-// The changes of a second are gathered and written once, never on the way of the event.
-void MainWindow::gameChanged()
-{
-    if (!m_recoveryTimer.isActive())
-        m_recoveryTimer.start();
 }

@@ -1,43 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/mainwindow.h"
 
+#include "game/session.h"
 #include "tiles/cellevents.h"
 #include "windows/cellwidget.h"
 
-// Passes the mouse on board, rack and bag to the tile handlers; each is one action of the
-// player.
+// Passes the mouse on board, rack and bag to the session; each is one action of the player.
 void MainWindow::connectTiles()
 {
     Murmex& m = m_murmex;
-    Platform& platform = m_platform;
+    Session& session = m_session;
     for (const CellRef cell : allCells()) {
         cellWidget(cell)->setInteraction(cell,
             {
                 .pressed =
-                    [this, &m, cell] {
-                        // Taking a tile up is the first half of the action its drop ends.
-                        m_history.begin(m);
-                        const bool drag = cellPressed(m, cell);
+                    [this, &session, cell] {
+                        const bool drag = session.press(cell);
                         render();
                         return drag;
                     },
                 .clicked =
-                    [this, &m, &platform, cell](bool takenUp) {
-                        act([this, &m, &platform, cell, takenUp] {
-                            cellClicked(m, platform, cell, takenUp);
-                            m_typing.clickCell(m, cell);
-                        });
+                    [this, &session, cell](bool takenUp) {
+                        session.click(cell, takenUp);
+                        render();
                     },
-                .doubleClicked
-                = [this, &m, cell] { act([&m, cell] { cellDoubleClicked(m, cell); }); },
+                .doubleClicked =
+                    [this, &session, cell] {
+                        session.doubleClick(cell);
+                        render();
+                    },
                 .dropped =
-                    [this, &m, &platform, cell](CellRef source) {
-                        act([&m, &platform, cell, source] {
-                            cellDropped(m, platform, cell, source);
-                        });
+                    [this, &session, cell](CellRef source) {
+                        session.drop(cell, source);
+                        render();
                     },
-                .droppedOutside
-                = [this, &m, cell] { act([&m, cell] { cellDroppedOutside(m, cell); }); },
+                .droppedOutside =
+                    [this, &session, cell] {
+                        session.dropOutside(cell);
+                        render();
+                    },
                 .hovered =
                     [this, &m, cell] {
                         const bool movable = cellHovered(m, cell);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's part of typing words onto the board and of undo and redo.
 
+#include "game/session.h"
 #include "model/murmex.h"
 #include "model/tileset.h"
 #include "windows/cellwidget.h"
@@ -45,9 +46,7 @@ bool withCommandModifier(const QKeyEvent* event)
 
 void MainWindow::act(const std::function<void()>& action)
 {
-    m_history.begin(m_murmex);
-    action();
-    m_history.commit(m_murmex);
+    m_session.act(action);
     render();
 }
 
@@ -56,7 +55,7 @@ bool MainWindow::event(QEvent* event)
     // While the cursor is shown a letter is for the board, whatever shortcut it might make.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (m_typing.square() != 0 && !withCommandModifier(key) && letterOf(key)) {
+        if (m_session.typing().square() != 0 && !withCommandModifier(key) && letterOf(key)) {
             event->accept();
             return true;
         }
@@ -78,26 +77,21 @@ bool MainWindow::typeKey(const QKeyEvent* event)
         return false;
     if (withCommandModifier(event))
         return false;
-    Murmex& m = m_murmex;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        act([this, &m] { Typing::enter(m, m_platform); });
-        return true;
-    }
-    if (m_typing.square() == 0)
+        m_session.enter();
+    } else if (m_session.typing().square() == 0) {
         return false;
-    if (event->key() == Qt::Key_Backspace) {
-        act([this, &m] { m_typing.backspace(m, m_platform); });
+    } else if (event->key() == Qt::Key_Backspace) {
+        m_session.backspace();
     } else if (const std::optional<QChar> letter = letterOf(event)) {
-        const bool blank = event->modifiers() & Qt::ShiftModifier;
-        act([this, &m, letter, blank] { m_typing.typeLetter(m, m_platform, *letter, blank); });
+        m_session.typeLetter(*letter, event->modifiers() & Qt::ShiftModifier);
     } else if (event->key() == Qt::Key_Escape) {
-        m_typing.remove();
-        render();
+        m_session.removeCursor();
     } else if (const std::optional<Typing::Arrow> arrow = arrowOf(event->key())) {
-        m_typing.move(*arrow);
-        render();
+        m_session.moveCursor(*arrow);
     } else {
         return false;
     }
+    render();
     return true;
 }

@@ -2,6 +2,7 @@
 #include "windows/mainwindow.h"
 
 #include "appearance/colours.h"
+#include "game/session.h"
 #include "lexicon/wordcheck.h"
 #include "model/murmex.h"
 #include "scoring/rechnen.h"
@@ -18,18 +19,13 @@ void MainWindow::followWordList(WoerterbuchWindow& window)
         Qt::UniqueConnection);
 }
 
-const Lexicon& MainWindow::lexiconWithOwnWords()
-{
-    return m_lexicon.current(m_woerterbuch, m_murmex.dataDirectory);
-}
-
 void MainWindow::renderWordCheck()
 {
     const Murmex& m = m_murmex;
     // The lexicon is first wanted when a move counts, never at start-up.
     const MoveScore move = scoreMove(m);
     const QStringList unknown
-        = m.checkWords && move.counts() ? unknownWords(move, lexiconWithOwnWords()) : QStringList();
+        = m.checkWords && move.counts() ? unknownWords(move, m_session.lexicon()) : QStringList();
     QPalette palette = m_punkte->palette();
     palette.setColor(QPalette::Base,
         unknown.isEmpty() ? QApplication::palette(m_punkte).color(QPalette::Base)

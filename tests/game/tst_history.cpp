@@ -130,8 +130,9 @@ void TestHistory::undoAndRedoEachKindOfStep_data()
     QTest::newRow("taking the move into the list")
         << Action([](Play& p) { a_DblClick(p.m, 116); })
         << Action([](Play& p) { Command6_Click(p.m, p.fake.platform()); });
-    QTest::newRow("Wort legen") << Action([](Play& p) { Command1_Click(p.m); })
-                                << Action([](Play& p) { mnu_wunsch_Click(p.m); });
+    QTest::newRow("Wort legen") << Action([](Play& p) {
+        Command1_Click(p.m);
+    }) << Action([](Play& p) { mnu_wunsch_Click(p.m, p.fake.platform()); });
     QTest::newRow("deleting a line") << nothing << Action([](Play& p) {
         p.fake.answerNext(true);
         mnu_loeschen_Click(p.m, p.fake.platform());
@@ -304,7 +305,7 @@ void TestHistory::randomStepsUndoneToTheStart()
             Command9_Click(p.m, p.fake.platform());
         },
         [](Play& p) { Command6_Click(p.m, p.fake.platform()); },
-        [](Play& p) { mnu_wunsch_Click(p.m); },
+        [](Play& p) { mnu_wunsch_Click(p.m, p.fake.platform()); },
         [&](Play& p) {
             p.fake.answerNext(true);
             mnu_loeschen_Click(p.m, p.fake.platform());

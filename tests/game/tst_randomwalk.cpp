@@ -263,7 +263,7 @@ void Walk::layListedWord()
     if (m.ergebnis_sortiert.count() == 0)
         return;
     ergebnis_sortiert_MouseDown(m, below(m.ergebnis_sortiert.count()), MouseButton::Left);
-    mnu_wunsch_Click(m);
+    mnu_wunsch_Click(m, m_platform);
 }
 
 void Walk::deleteListedWord()

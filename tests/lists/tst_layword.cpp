@@ -4,6 +4,7 @@
 #include "model/murmex.h"
 #include "model/statestring.h"
 #include "support/boardfixture.h"
+#include "support/fakeplatform.h"
 
 #include <QTest>
 
@@ -91,13 +92,16 @@ void TestLayWord::laysTheWord()
         fixture::fix(m, fixed.chopped(1).toInt(), fixed.back());
     toRack(m, rack);
     select(m, line);
+    FakePlatform fake;
 
-    mnu_wunsch_Click(m);
+    mnu_wunsch_Click(m, fake.platform());
 
     QCOMPARE(lettersOnBoard(m), board);
     QCOMPARE(rackLetters(m), rackAfter);
     QCOMPARE(m.gelegt.count(), board.count(u'M'));
     QVERIFY(!m.boardSaved);
+    // Laid by the command, not by hand: no sound.
+    QCOMPARE(fake.beeps(), 0);
 }
 
 void TestLayWord::blankTakesTheWordsLetter()
@@ -106,7 +110,9 @@ void TestLayWord::blankTakesTheWordsLetter()
     fixture::startEmptyGame(m);
     toRack(m, u"H_US_"_s);
     select(m, u"  4 HaUS H8 - H11"_s);
-    mnu_wunsch_Click(m);
+    FakePlatform fake;
+    mnu_wunsch_Click(m, fake.platform());
+    QCOMPARE(fake.blankDialogShown(), 0);
     QCOMPARE(state::letter(m.a[114].state), u'a');
     QVERIFY(state::isBlank(m.a[114].state));
     QCOMPARE(m.a[114].picture, Picture::blankLetter(1));
@@ -126,7 +132,7 @@ void TestLayWord::movableTilesGoBackFirst()
     for (const QChar extra : u"EEE"_s)
         fixture::takeFromBag(m, extra);
     select(m, u" 10 HAUS H8 - H11"_s);
-    mnu_wunsch_Click(m);
+    mnu_wunsch_Click(m, FakePlatform().platform());
     QCOMPARE(lettersOnBoard(m), u"113HM 114AM 115UM 116SM"_s);
     QCOMPARE(m.punkte.text(), u"10"_s);
     QCOMPARE(m.protokoll[0].count(), 4);
@@ -139,7 +145,7 @@ void TestLayWord::notScoredWhileASituationIsLaid()
     toRack(m, u"HAUS"_s);
     m.spielsituationShown = true;
     select(m, u" 10 HAUS H8 - H11"_s);
-    mnu_wunsch_Click(m);
+    mnu_wunsch_Click(m, FakePlatform().platform());
     QCOMPARE(lettersOnBoard(m), u"113HM 114AM 115UM 116SM"_s);
     QCOMPARE(m.punkte.text(), u"0"_s);
     QVERIFY(m.protokoll[0].isEmpty());
@@ -171,7 +177,7 @@ void TestLayWord::linesThatLayNothing()
     m.punkte.setText(u"3"_s);
     m.ergebnis_sortiert.addItem(line);
     ergebnis_sortiert_MouseDown(m, selected, MouseButton::Left);
-    mnu_wunsch_Click(m);
+    mnu_wunsch_Click(m, FakePlatform().platform());
     QCOMPARE(lettersOnBoard(m), u"50SM"_s);
     QCOMPARE(rackLetters(m), u"HAU_____"_s);
     QCOMPARE(m.gelegt.count(), 1);

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(Placement)
+
 class TestResultLists : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,8 @@ class TestResultLists : public QObject
 private Q_SLOTS:
     void scoreFields_data();
     void scoreFields();
+    void linesNameTheMove_data();
+    void linesNameTheMove();
     void separatorsAndTops_data();
     void separatorsAndTops();
     void bestFirst();
@@ -36,7 +40,32 @@ void TestResultLists::scoreFields()
     QFETCH(QString, points);
     QFETCH(QString, field);
     QCOMPARE(resultline::scoreField(points), field);
-    QCOMPARE(resultline::scoreOf(field + u"HAUS H8 - H11"_s), points.toInt());
+    QCOMPARE(resultline::scoreOf(QString(field + u"HAUS H8 - H11"_s)), points.toInt());
+}
+
+void TestResultLists::linesNameTheMove_data()
+{
+    QTest::addColumn<Placement>("move");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("across") << Placement{113, false, u"HAUS"_s, 10} << u" 10 HAUS H8 - H11"_s;
+    QTest::newRow("down, a blank") << Placement{113, true, u"HaUS"_s, 4} << u"  4 HaUS H8 - K8"_s;
+    QTest::newRow("two-digit columns")
+        << Placement{14, false, u"XY"_s, 36} << u" 36 XY A14 - A15"_s;
+    QTest::newRow("to the bottom right corner")
+        << Placement{195, true, u"ÖDE"_s, 7} << u"  7 ÖDE M15 - O15"_s;
+    QTest::newRow("a longer score field")
+        << Placement{1, false, u"ZWISCHENABLAGEN"_s, 1024} << u"1024 ZWISCHENABLAGEN A1 - A15"_s;
+}
+
+// What compose writes, read gives back.
+void TestResultLists::linesNameTheMove()
+{
+    QFETCH(Placement, move);
+    QFETCH(QString, line);
+    QCOMPARE(resultline::compose(move), line);
+    const std::optional<Placement> read = resultline::read(line);
+    QVERIFY(read);
+    QCOMPARE(*read, move);
 }
 
 void TestResultLists::separatorsAndTops_data()

@@ -3,12 +3,13 @@
 #include "lists/candidatelist.h"
 #include "model/boardgeometry.h"
 #include "model/murmex.h"
+#include "model/position.h"
 #include "model/statestring.h"
 #include "scoring/resultline.h"
 #include "suggest/movegenerator.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
-#include "tiles/dragging.h"
+#include "tiles/laymove.h"
 #include "tiles/turncommands.h"
 
 #include <QRandomGenerator>
@@ -100,7 +101,7 @@ void drawRack(Murmex& m, QRandomGenerator& random, int from, int size)
 }
 
 // A move as the tiles it lays: "113a 114B", in square order.
-QString keyOf(const Move& move)
+QString keyOf(const FoundMove& move)
 {
     QStringList tiles;
     for (int i = 0; i < move.length; ++i)
@@ -110,10 +111,10 @@ QString keyOf(const Move& move)
 }
 
 // The moves with their points, in a fixed order.
-QStringList scoredKeys(const std::vector<Move>& moves)
+QStringList scoredKeys(const std::vector<FoundMove>& moves)
 {
     QStringList keys;
-    for (const Move& move : moves)
+    for (const FoundMove& move : moves)
         keys.append(keyOf(move) + u" = "_s + QString::number(move.score));
     keys.sort();
     return keys;
@@ -271,35 +272,6 @@ private:
     std::set<QString> m_moves;
 };
 
-int slotHolding(const Murmex& m, QChar letter)
-{
-    for (int slot = 0; slot < int(m.bb.size()); ++slot) {
-        const QString& state = m.bb[slot].state;
-        if (!m.bb[slot].showsPicture())
-            continue;
-        if (letter.isLower() ? state::isBlank(state)
-                             : !state::isBlank(state) && state::letter(state) == letter)
-            return slot;
-    }
-    return -1;
-}
-
-// Lays the move from the rack the way the player would, and lists it.
-void layByHand(Murmex& m, FakePlatform& fake, const Move& move)
-{
-    for (int i = 0; i < move.length; ++i) {
-        if (!move.isLaid(i))
-            continue;
-        const QChar letter = move.letterAt(i);
-        const int slot = slotHolding(m, letter);
-        QVERIFY(slot >= 0);
-        if (letter.isLower())
-            fake.typeInBlankDialog(QString(letter));
-        bb_MouseDown(m, slot);
-        a_DragDrop(m, fake.platform(), move.squareAt(i), CellRef::rack(slot));
-    }
-}
-
 } // namespace
 
 void TestMoveGenerator::sameMovesAsBruteForce_data()
@@ -325,7 +297,7 @@ void TestMoveGenerator::sameMovesAsBruteForce_data()
 }
 
 // The generator finds exactly the moves a search of every placement finds, and each scores
-// what laying it by hand shows; the same whether the words are the player's own or the German
+// what laying it shows; the same whether the words are the player's own or the German
 // graph's.
 void TestMoveGenerator::sameMovesAsBruteForce()
 {
@@ -351,10 +323,10 @@ void TestMoveGenerator::sameMovesAsBruteForce()
     QVERIFY(WordGraph::fromWords(kWords).write(graphFile));
     const Lexicon graphAlone{graphFile};
 
-    const std::vector<Move> moves = findMoves(m, lexicon);
-    QCOMPARE(scoredKeys(findMoves(m, graphAlone)), scoredKeys(moves));
+    const std::vector<FoundMove> moves = findMoves(positionOf(m), lexicon);
+    QCOMPARE(scoredKeys(findMoves(positionOf(m), graphAlone)), scoredKeys(moves));
     std::set<QString> found;
-    for (const Move& move : moves)
+    for (const FoundMove& move : moves)
         found.insert(keyOf(move));
     auto failed = qScopeGuard([seed] { qWarning("seed %u", seed); });
     QCOMPARE(found.size(), moves.size());
@@ -362,14 +334,12 @@ void TestMoveGenerator::sameMovesAsBruteForce()
     QCOMPARE(
         QStringList(found.begin(), found.end()), QStringList(expected.begin(), expected.end()));
 
-    for (const Move& move : moves) {
-        layByHand(m, fake, move);
+    for (const FoundMove& move : moves) {
+        layMove(m, fake.platform(), move.placement());
         QCOMPARE(m.punkte.text(), QString::number(move.score));
         if (move.score > 0) {
             Command6_Click(m, fake.platform());
-            QCOMPARE(m.Ergebnisliste.lines(),
-                QStringList{resultline::compose(
-                    QString::number(move.score), move.word(), move.first, move.last())});
+            QCOMPARE(m.Ergebnisliste.lines(), QStringList{resultline::compose(move.placement())});
             mnu_alles_öschen_Click(m);
         }
         Command1_Click(m);

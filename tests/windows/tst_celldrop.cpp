@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "platform/qt/dragpayload.h"
 #include "support/boardfixture.h"
 #include "support/dropevents.h"
+#include "support/programwindow.h"
 #include "windows/cellwidget.h"
-#include "windows/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,9 +36,9 @@ private:
 // The first move: B from the rack next to an A on the centre's right scores 2 x (3 + 1).
 void TestCellDrop::dropOnASquareLaysAndScores()
 {
-    Murmex m;
-    Woerterbuch woerterbuch(m);
-    MainWindow window(m, woerterbuch, m_program.path(), {});
+    ProgramWindow shown(m_program.path());
+    Murmex& m = shown.m;
+    MainWindow& window = shown.window;
     fixture::lay(m, 114, u'A');
     const int b = fixture::putOnRack(m, 0, u'B');
     for (int slot = 1; slot < 6; ++slot)
@@ -58,9 +57,9 @@ void TestCellDrop::dropOnASquareLaysAndScores()
 
 void TestCellDrop::foreignDataIsNotTaken()
 {
-    Murmex m;
-    Woerterbuch woerterbuch(m);
-    MainWindow window(m, woerterbuch, m_program.path(), {});
+    ProgramWindow shown(m_program.path());
+    Murmex& m = shown.m;
+    MainWindow& window = shown.window;
     fixture::putOnRack(m, 0, u'B');
     window.render();
     QMimeData text;
@@ -82,9 +81,9 @@ void TestCellDrop::lostReleaseBooksTheTileBack_data()
 void TestCellDrop::lostReleaseBooksTheTileBack()
 {
     QFETCH(int, ending);
-    Murmex m;
-    Woerterbuch woerterbuch(m);
-    MainWindow window(m, woerterbuch, m_program.path(), {});
+    ProgramWindow shown(m_program.path());
+    Murmex& m = shown.m;
+    MainWindow& window = shown.window;
     fixture::lay(m, 113, u'H');
     fixture::lay(m, 114, u'A');
     window.render();
@@ -127,9 +126,9 @@ void TestCellDrop::lostReleaseBooksTheTileBack()
 // The buttons and menu items of a turn, as the player finds them.
 void TestCellDrop::commandsReachTheirHandlers()
 {
-    Murmex m;
-    Woerterbuch woerterbuch(m);
-    MainWindow window(m, woerterbuch, m_program.path(), {});
+    ProgramWindow shown(m_program.path());
+    Murmex& m = shown.m;
+    MainWindow& window = shown.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     fixture::lay(m, 113, u'A');

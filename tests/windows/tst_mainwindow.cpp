@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
+#include "support/programwindow.h"
 #include "windows/cellwidget.h"
-#include "windows/mainwindow.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -29,9 +28,8 @@ private:
 
 void TestMainWindow::startsWithTheEmptyGame()
 {
-    Murmex m;
-    Woerterbuch woerterbuch(m);
-    MainWindow window(m, woerterbuch, m_program.path(), {});
+    ProgramWindow shown(m_program.path());
+    MainWindow& window = shown.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -65,9 +63,8 @@ void TestMainWindow::boardShowsThePremiumColours()
 {
     QFETCH(int, square);
     QFETCH(QColor, colour);
-    Murmex m;
-    Woerterbuch woerterbuch(m);
-    MainWindow window(m, woerterbuch, m_program.path(), {});
+    ProgramWindow shown(m_program.path());
+    MainWindow& window = shown.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QWidget* cell = window.findChild<QWidget*>(u"a"_s + QString::number(square));
@@ -79,9 +76,9 @@ void TestMainWindow::boardShowsThePremiumColours()
 
 void TestMainWindow::rendersTilesAndPoints()
 {
-    Murmex m;
-    Woerterbuch woerterbuch(m);
-    MainWindow window(m, woerterbuch, m_program.path(), {});
+    ProgramWindow shown(m_program.path());
+    Murmex& m = shown.m;
+    MainWindow& window = shown.window;
     m.a[113] = {u"113 H02 M 1 2 034"_s, Picture::tile(34)};
     m.punkte.setText(u"10"_s);
     m.ergebnis_sortiert.addItem(u" 10 HAUS H8 - H11"_s);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
-#include "windows/mainwindow.h"
+#include "support/programwindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,7 +33,7 @@ private Q_SLOTS:
 private:
     QWidget* panel(int k) const
     {
-        return m_window->findChild<QWidget*>(u"laden_speichern_"_s + QString::number(k));
+        return m_shown->window.findChild<QWidget*>(u"laden_speichern_"_s + QString::number(k));
     }
     template <typename T> T* in(int k, const QString& name) const
     {
@@ -42,28 +41,23 @@ private:
     }
     void click(const QString& button) const
     {
-        QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
+        QTest::mouseClick(m_shown->window.findChild<QPushButton*>(button), Qt::LeftButton);
     }
 
     std::unique_ptr<QTemporaryDir> m_program;
-    std::unique_ptr<Murmex> m_m;
-    std::unique_ptr<Woerterbuch> m_woerterbuch;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ProgramWindow> m_shown;
 };
 
 void TestMainWindowGame::init()
 {
     m_program = std::make_unique<QTemporaryDir>();
-    m_m = std::make_unique<Murmex>();
-    m_woerterbuch = std::make_unique<Woerterbuch>(*m_m);
-    m_window = std::make_unique<MainWindow>(*m_m, *m_woerterbuch, m_program->path(), QString());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_shown = std::make_unique<ProgramWindow>(m_program->path());
+    QVERIFY(m_shown->show());
 }
 
 void TestMainWindowGame::cleanup()
 {
-    m_window.reset();
+    m_shown.reset();
 }
 
 void TestMainWindowGame::savePanelSavesUnderTheTypedName()
@@ -79,25 +73,25 @@ void TestMainWindowGame::savePanelSavesUnderTheTypedName()
         !in<QListWidget>(0, u"File"_s)->findItems(u"optionen.ini"_s, Qt::MatchExactly).isEmpty());
 
     QTest::keyClicks(in<QLineEdit>(0, u"Datei"_s), u"probe"_s);
-    const QString path = m_m->dataDirectory + u"/probe.txt";
+    const QString path = m_shown->m.dataDirectory + u"/probe.txt";
     QCOMPARE(in<QLabel>(0, u"file_komplett"_s)->text(), path);
     QTest::mouseClick(in<QPushButton>(0, u"speichern"_s), Qt::LeftButton);
     QVERIFY(QFile::exists(path));
     QVERIFY(!panel(0)->isVisible());
-    QVERIFY(m_window->windowTitle().endsWith(u"      Spiel: probe"_s));
+    QVERIFY(m_shown->window.windowTitle().endsWith(u"      Spiel: probe"_s));
 }
 
 void TestMainWindowGame::loadPanelLoadsTheClickedGame()
 {
-    m_m->a[113] = {u"113 H02 F 1 1 034"_s, Picture::tile(34)};
-    m_m->s[34] = {u"___ ___ M _ _ ___"_s, Picture()};
-    m_window->findChild<QAction*>(u"mnu_speichern"_s)->trigger();
+    m_shown->m.a[113] = {u"113 H02 F 1 1 034"_s, Picture::tile(34)};
+    m_shown->m.s[34] = {u"___ ___ M _ _ ___"_s, Picture()};
+    m_shown->window.findChild<QAction*>(u"mnu_speichern"_s)->trigger();
     QTest::keyClicks(in<QLineEdit>(0, u"Datei"_s), u"partie"_s);
     QTest::keyClick(in<QLineEdit>(0, u"Datei"_s), Qt::Key_Return);
     QVERIFY(!panel(0)->isVisible());
 
-    m_m->a[113] = {u"113 ___ M 1 2 ___"_s, Picture()};
-    m_window->render();
+    m_shown->m.a[113] = {u"113 ___ M 1 2 ___"_s, Picture()};
+    m_shown->window.render();
     click(u"l_Command"_s);
     QVERIFY(panel(1)->isVisible());
     QListWidget* files = in<QListWidget>(1, u"File"_s);
@@ -105,26 +99,26 @@ void TestMainWindowGame::loadPanelLoadsTheClickedGame()
     QVERIFY(game);
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(game).center());
     QCOMPARE(in<QLineEdit>(1, u"Datei"_s)->text(), u"partie"_s);
-    QCOMPARE(in<QLabel>(0, u"file_komplett"_s)->text(), m_m->dataDirectory + u"/partie.txt");
+    QCOMPARE(in<QLabel>(0, u"file_komplett"_s)->text(), m_shown->m.dataDirectory + u"/partie.txt");
     QTest::mouseClick(in<QPushButton>(1, u"laden"_s), Qt::LeftButton);
     QVERIFY(!panel(1)->isVisible());
-    QCOMPARE(m_m->a[113].picture, Picture::tile(34));
-    QVERIFY(m_window->windowTitle().endsWith(u"      Spiel: partie"_s));
+    QCOMPARE(m_shown->m.a[113].picture, Picture::tile(34));
+    QVERIFY(m_shown->window.windowTitle().endsWith(u"      Spiel: partie"_s));
     // The score is always computed, never typed.
-    QVERIFY(m_window->findChild<QLineEdit*>(u"punkte"_s)->isReadOnly());
+    QVERIFY(m_shown->window.findChild<QLineEdit*>(u"punkte"_s)->isReadOnly());
 }
 
 void TestMainWindowGame::optionsActAtOnceAndAreKept()
 {
-    m_window->findChild<QAction*>(u"mnu_optionen"_s)->trigger();
-    auto* optionen = m_window->findChild<QDialog*>(u"optionen"_s);
+    m_shown->window.findChild<QAction*>(u"mnu_optionen"_s)->trigger();
+    auto* optionen = m_shown->window.findChild<QDialog*>(u"optionen"_s);
     QVERIFY(optionen->isVisible());
     // The buttons stand on the frame's green, where their light yellow captions can be read.
     auto* nein = optionen->findChild<QRadioButton*>(u"Option1_3"_s);
     const QImage shown = nein->grab().toImage();
     QCOMPARE(shown.pixelColor(shown.width() - 2, 2), QColor(51, 102, 51));
 
-    auto* command12 = m_window->findChild<QPushButton*>(u"Command12"_s);
+    auto* command12 = m_shown->window.findChild<QPushButton*>(u"Command12"_s);
     QVERIFY(!command12->isEnabled());
     QTest::mouseClick(optionen->findChild<QRadioButton*>(u"Option1_9"_s), Qt::LeftButton);
     QVERIFY(command12->isEnabled());
@@ -132,7 +126,7 @@ void TestMainWindowGame::optionsActAtOnceAndAreKept()
 
     QTest::mouseClick(optionen->findChild<QPushButton*>(u"Command1"_s), Qt::LeftButton);
     QVERIFY(!optionen->isVisible());
-    QFile file(m_m->dataDirectory + u"/optionen.ini");
+    QFile file(m_shown->m.dataDirectory + u"/optionen.ini");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().split('\n').at(9), QByteArray("1\r"));
 }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
 #include "support/boardfixture.h"
+#include "support/programwindow.h"
 #include "windows/cellwidget.h"
-#include "windows/mainwindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -25,32 +24,25 @@ private Q_SLOTS:
     void lettersWithoutCursorOrInANameFieldStayOffTheBoard();
 
 private:
-    CellWidget* cell(const QString& name) { return m_window->findChild<CellWidget*>(name); }
+    CellWidget* cell(const QString& name) { return m_shown->window.findChild<CellWidget*>(name); }
 
     QTemporaryDir m_program;
-    std::unique_ptr<Murmex> m_m;
-    std::unique_ptr<Woerterbuch> m_woerterbuch;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ProgramWindow> m_shown;
 };
 
 void TestMainWindowTyping::init()
 {
-    m_m = std::make_unique<Murmex>();
-    m_woerterbuch = std::make_unique<Woerterbuch>(*m_m);
-    m_window = std::make_unique<MainWindow>(*m_m, *m_woerterbuch, m_program.path(), QString());
+    m_shown = std::make_unique<ProgramWindow>(m_program.path());
     int slot = 0;
     for (QChar letter : u"HAUSENT"_s)
-        fixture::putOnRack(*m_m, slot++, letter);
-    m_window->render();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        fixture::putOnRack(m_shown->m, slot++, letter);
+    m_shown->window.render();
+    QVERIFY(m_shown->show());
 }
 
 void TestMainWindowTyping::cleanup()
 {
-    m_window.reset();
-    m_woerterbuch.reset();
-    m_m.reset();
+    m_shown.reset();
 }
 
 void TestMainWindowTyping::clickShowsAndTurnsTheCursor()
@@ -69,9 +61,9 @@ void TestMainWindowTyping::clickShowsAndTurnsTheCursor()
 
 void TestMainWindowTyping::typedWordIsUndoneAndRedoneByKeys()
 {
-    auto* undo = m_window->findChild<QAction*>(u"mnu_rueckgaengig"_s);
-    auto* redo = m_window->findChild<QAction*>(u"mnu_wiederholen"_s);
-    auto* punkte = m_window->findChild<QLineEdit*>(u"punkte"_s);
+    auto* undo = m_shown->window.findChild<QAction*>(u"mnu_rueckgaengig"_s);
+    auto* redo = m_shown->window.findChild<QAction*>(u"mnu_wiederholen"_s);
+    auto* punkte = m_shown->window.findChild<QLineEdit*>(u"punkte"_s);
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
 
@@ -99,7 +91,7 @@ void TestMainWindowTyping::typedWordIsUndoneAndRedoneByKeys()
     QVERIFY(cell(u"a116"_s)->picture().isNone());
     QCOMPARE(cell(u"a116"_s)->arrow(), CellWidget::Arrow::Across);
     QTest::keyClick(cell(u"a116"_s), Qt::Key_Return);
-    QCOMPARE(m_m->ergebnis_sortiert.line(0), u"  8 HAU H8 - H10"_s);
+    QCOMPARE(m_shown->m.ergebnis_sortiert.line(0), u"  8 HAU H8 - H10"_s);
 }
 
 void TestMainWindowTyping::lettersWithoutCursorOrInANameFieldStayOffTheBoard()
@@ -108,9 +100,9 @@ void TestMainWindowTyping::lettersWithoutCursorOrInANameFieldStayOffTheBoard()
     QVERIFY(cell(u"a113"_s)->picture().isNone());
 
     QTest::mouseClick(cell(u"a113"_s), Qt::LeftButton);
-    m_window->findChild<QPushButton*>(u"Command4"_s)->click();
-    auto* name
-        = m_window->findChild<QWidget*>(u"laden_speichern_0"_s)->findChild<QLineEdit*>(u"Datei"_s);
+    m_shown->window.findChild<QPushButton*>(u"Command4"_s)->click();
+    auto* name = m_shown->window.findChild<QWidget*>(u"laden_speichern_0"_s)
+                     ->findChild<QLineEdit*>(u"Datei"_s);
     name->setFocus();
     QTest::keyClicks(name, u"haus"_s);
     QVERIFY(name->text().endsWith(u"haus"_s));

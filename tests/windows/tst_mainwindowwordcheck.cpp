@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/woerterbuch.h"
 #include "lexicon/wordgraph.h"
 #include "model/murmex.h"
 #include "scoring/rechnen.h"
 #include "support/boardfixture.h"
-#include "windows/mainwindow.h"
+#include "support/programwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,9 +61,9 @@ private Q_SLOTS:
 
     void unknownWordsTurnThePointsRed()
     {
-        Murmex m;
-        Woerterbuch dictionary(m);
-        MainWindow window(m, dictionary, m_program->path(), {});
+        ProgramWindow shown(m_program->path());
+        Murmex& m = shown.m;
+        MainWindow& window = shown.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(pointsBackground(window), kWhite);
@@ -85,9 +84,9 @@ private Q_SLOTS:
 
     void knownWordsLeaveThePointsAsBefore()
     {
-        Murmex m;
-        Woerterbuch dictionary(m);
-        MainWindow window(m, dictionary, m_program->path(), {});
+        ProgramWindow shown(m_program->path());
+        Murmex& m = shown.m;
+        MainWindow& window = shown.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         fixture::place(m, u"113H 131X"_s, fixture::fix);
@@ -101,9 +100,8 @@ private Q_SLOTS:
     void checkItemIsOnByDefaultAndKept()
     {
         {
-            Murmex m;
-            Woerterbuch dictionary(m);
-            MainWindow window(m, dictionary, m_program->path(), {});
+            ProgramWindow shown(m_program->path());
+            MainWindow& window = shown.window;
             QAction* item = window.findChild<QAction*>(u"mnu_wörterprüfen"_s);
             QCOMPARE(item->text(), u"Wörter prüfen"_s);
             QVERIFY(item->isCheckable());
@@ -111,9 +109,8 @@ private Q_SLOTS:
             item->trigger();
             QVERIFY(!item->isChecked());
         }
-        Murmex m;
-        Woerterbuch dictionary(m);
-        MainWindow window(m, dictionary, m_program->path(), {});
+        ProgramWindow shown(m_program->path());
+        MainWindow& window = shown.window;
         QVERIFY(!window.findChild<QAction*>(u"mnu_wörterprüfen"_s)->isChecked());
     }
 
@@ -125,9 +122,9 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("HAUZ\r\nZX\r\n");
         file.close();
-        Murmex m;
-        Woerterbuch dictionary(m);
-        MainWindow window(m, dictionary, m_program->path(), {});
+        ProgramWindow shown(m_program->path());
+        Murmex& m = shown.m;
+        MainWindow& window = shown.window;
         layHauz(m);
         window.render();
         QCOMPARE(unknownLine(window), QString());
@@ -136,9 +133,9 @@ private Q_SLOTS:
     // Words collected into the dictionary window count at once, saved or not.
     void collectedWordsCountAtOnce()
     {
-        Murmex m;
-        Woerterbuch dictionary(m);
-        MainWindow window(m, dictionary, m_program->path(), {});
+        ProgramWindow shown(m_program->path());
+        Murmex& m = shown.m;
+        MainWindow& window = shown.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         layHauz(m);

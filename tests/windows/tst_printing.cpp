@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/woerterbuch.h"
 #include "help/hilfetext.h"
 #include "model/murmex.h"
-#include "windows/mainwindow.h"
+#include "support/programwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,9 +30,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QTemporaryDir> m_program;
-    std::unique_ptr<Murmex> m_murmex;
-    std::unique_ptr<Woerterbuch> m_woerterbuch;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ProgramWindow> m_shown;
 };
 
 namespace {
@@ -117,26 +114,22 @@ void TestPrinting::initTestCase()
 void TestPrinting::init()
 {
     m_program = std::make_unique<QTemporaryDir>();
-    m_murmex = std::make_unique<Murmex>();
-    m_woerterbuch = std::make_unique<Woerterbuch>(*m_murmex);
-    m_window
-        = std::make_unique<MainWindow>(*m_murmex, *m_woerterbuch, m_program->path(), QString());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_shown = std::make_unique<ProgramWindow>(m_program->path());
+    QVERIFY(m_shown->show());
 }
 
 void TestPrinting::cleanup()
 {
-    m_window.reset();
+    m_shown.reset();
 }
 
 // The printed help: three empty lines, the title in bold, one empty line, then the 58 lines
 // indented by 16 blanks. pdftotext drops blanks, so they are measured from the words' places.
 void TestPrinting::helpGoesToPdf()
 {
-    m_window->findChild<QAction*>(u"mnu_hilfe"_s)->trigger();
+    m_shown->window.findChild<QAction*>(u"mnu_hilfe"_s)->trigger();
     auto* drucken
-        = m_window->findChild<QWidget*>(u"Hilfe"_s)->findChild<QPushButton*>(u"Command2"_s);
+        = m_shown->window.findChild<QWidget*>(u"Hilfe"_s)->findChild<QPushButton*>(u"Command2"_s);
     const QString pdf = m_program->filePath(u"Spiele/hilfe.pdf"_s);
     const QStringList told = answerMessageBoxes({QMessageBox::Ok}, [&] { drucken->click(); });
     QCOMPARE(told.size(), 1);
@@ -173,7 +166,7 @@ void TestPrinting::helpGoesToPdf()
 // The hardcopy is an image of the window as shown, without its menu bar.
 void TestPrinting::hardcopyGoesToPdf()
 {
-    auto* hardcopy = m_window->findChild<QPushButton*>(u"Command8"_s);
+    auto* hardcopy = m_shown->window.findChild<QPushButton*>(u"Command8"_s);
     const QString pdf = m_program->filePath(u"Spiele/hardcopy.pdf"_s);
     const QStringList told
         = answerMessageBoxes({QMessageBox::Yes, QMessageBox::Ok}, [&] { hardcopy->click(); });
@@ -186,7 +179,7 @@ void TestPrinting::hardcopyGoesToPdf()
     const QStringList image = images.value(0).split(u' ', Qt::SkipEmptyParts);
     QCOMPARE(images.value(1), QString());
     QCOMPARE(image.value(2), u"image"_s);
-    const QSize inside = m_window->centralWidget()->size();
+    const QSize inside = m_shown->window.centralWidget()->size();
     const QSize size(image.value(3).toInt(), image.value(4).toInt());
     QVERIFY(size.width() >= inside.width());
     QCOMPARE(size.width() * inside.height(), size.height() * inside.width());

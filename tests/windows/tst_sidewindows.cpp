@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
+#include "support/programwindow.h"
 #include "windows/hilfewindow.h"
 #include "windows/infowindow.h"
-#include "windows/mainwindow.h"
 #include "windows/woerterbuchwindow.h"
 
 #include <QAction>
@@ -37,9 +36,7 @@ private:
     void writeWordList(const QByteArray& bytes) const;
 
     std::unique_ptr<QTemporaryDir> m_program;
-    std::unique_ptr<Murmex> m_murmex;
-    std::unique_ptr<Woerterbuch> m_woerterbuch;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ProgramWindow> m_shown;
 };
 
 namespace {
@@ -70,23 +67,19 @@ QPushButton* button(const QWidget* window, const QString& name)
 void TestSideWindows::init()
 {
     m_program = std::make_unique<QTemporaryDir>();
-    m_murmex = std::make_unique<Murmex>();
-    m_woerterbuch = std::make_unique<Woerterbuch>(*m_murmex);
-    m_window
-        = std::make_unique<MainWindow>(*m_murmex, *m_woerterbuch, m_program->path(), QString());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_shown = std::make_unique<ProgramWindow>(m_program->path());
+    QVERIFY(m_shown->show());
 }
 
 void TestSideWindows::cleanup()
 {
-    m_window.reset();
+    m_shown.reset();
 }
 
 WoerterbuchWindow* TestSideWindows::openDictionary()
 {
-    button(m_window.get(), u"Command11"_s)->click();
-    return m_window->findChild<WoerterbuchWindow*>();
+    button(&m_shown->window, u"Command11"_s)->click();
+    return m_shown->window.findChild<WoerterbuchWindow*>();
 }
 
 void TestSideWindows::writeWordList(const QByteArray& bytes) const
@@ -99,7 +92,7 @@ void TestSideWindows::writeWordList(const QByteArray& bytes) const
 void TestSideWindows::dictionaryShowsTheWordListAndFilters()
 {
     writeWordList("QUARK\r\nHAUS\r\nSTURM\r\nQUA\r\n");
-    QVERIFY(!m_window->findChild<WoerterbuchWindow*>());
+    QVERIFY(!m_shown->window.findChild<WoerterbuchWindow*>());
     WoerterbuchWindow* dictionary = openDictionary();
     QVERIFY(dictionary && dictionary->isVisible());
     QCOMPARE(dictionary->windowTitle(), u"Mein Wörterbuch"_s);
@@ -124,8 +117,8 @@ void TestSideWindows::dictionaryShowsTheWordListAndFilters()
 
 void TestSideWindows::dictionaryCollectsAndSaves()
 {
-    m_murmex->Ergebnisliste.addItem(u" 24 HAUS H8 - H11"_s);
-    m_murmex->Ergebnisliste.addItem(u" 12 HAuS H8 - K8"_s);
+    m_shown->m.Ergebnisliste.addItem(u" 24 HAUS H8 - H11"_s);
+    m_shown->m.Ergebnisliste.addItem(u" 12 HAuS H8 - K8"_s);
     WoerterbuchWindow* dictionary = openDictionary();
     button(dictionary, u"Command1"_s)->click();
     QCOMPARE(shown(dictionary, u"List2"_s), QStringList{u"HAUS"_s});
@@ -156,49 +149,49 @@ void TestSideWindows::closedDictionaryKeepsItsLists()
     QCOMPARE(dictionary->findChild<QLineEdit*>(u"Text1"_s)->text(), u"3"_s);
     dictionary->close();
     QVERIFY(!dictionary->isVisible());
-    QCOMPARE(m_window->findChildren<WoerterbuchWindow*>().size(), 1);
+    QCOMPARE(m_shown->window.findChildren<WoerterbuchWindow*>().size(), 1);
 }
 
 // Opening the game-loading panel loads the window unseen, and collecting works again.
 void TestSideWindows::gameLoadingPanelEnablesCollecting()
 {
     writeWordList("TAL\r\n");
-    QPushButton* laden = button(m_window.get(), u"l_Command"_s);
+    QPushButton* laden = button(&m_shown->window, u"l_Command"_s);
     laden->click();
-    auto* dictionary = m_window->findChild<WoerterbuchWindow*>();
+    auto* dictionary = m_shown->window.findChild<WoerterbuchWindow*>();
     QVERIFY(dictionary && !dictionary->isVisible());
-    QCOMPARE(m_woerterbuch->List2.lines(), QStringList{u"TAL"_s});
+    QCOMPARE(m_shown->woerterbuch.List2.lines(), QStringList{u"TAL"_s});
 
     openDictionary();
     button(dictionary, u"Command1"_s)->click();
     QVERIFY(!button(dictionary, u"Command1"_s)->isEnabled());
     laden->click();
     QVERIFY(button(dictionary, u"Command1"_s)->isEnabled());
-    QCOMPARE(m_window->findChildren<WoerterbuchWindow*>().size(), 1);
+    QCOMPARE(m_shown->window.findChildren<WoerterbuchWindow*>().size(), 1);
 }
 
 void TestSideWindows::helpOpensOnceAndOkUnloads()
 {
-    QAction* hilfe = m_window->findChild<QAction*>(u"mnu_hilfe"_s);
+    QAction* hilfe = m_shown->window.findChild<QAction*>(u"mnu_hilfe"_s);
     hilfe->trigger();
     hilfe->trigger();
-    QCOMPARE(m_window->findChildren<HilfeWindow*>().size(), 1);
-    auto* window = m_window->findChild<HilfeWindow*>();
+    QCOMPARE(m_shown->window.findChildren<HilfeWindow*>().size(), 1);
+    auto* window = m_shown->window.findChild<HilfeWindow*>();
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), u"Hilfe"_s);
     QCOMPARE(window->findChild<QListWidget*>(u"List1"_s)->count(), 58);
 
     button(window, u"Command1"_s)->click();
-    QTRY_VERIFY(!m_window->findChild<HilfeWindow*>());
+    QTRY_VERIFY(!m_shown->window.findChild<HilfeWindow*>());
     hilfe->trigger();
-    QCOMPARE(m_window->findChild<HilfeWindow*>()->findChild<QListWidget*>()->count(), 58);
+    QCOMPARE(m_shown->window.findChild<HilfeWindow*>()->findChild<QListWidget*>()->count(), 58);
 }
 
 void TestSideWindows::infoPictureHidesTheWindow()
 {
-    QAction* info = m_window->findChild<QAction*>(u"mnu_info"_s);
+    QAction* info = m_shown->window.findChild<QAction*>(u"mnu_info"_s);
     info->trigger();
-    auto* window = m_window->findChild<InfoWindow*>();
+    auto* window = m_shown->window.findChild<InfoWindow*>();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), u"Info"_s);
     QCOMPARE(
@@ -209,7 +202,7 @@ void TestSideWindows::infoPictureHidesTheWindow()
     QTest::mouseClick(window->findChild<QWidget*>(u"Picture1"_s), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     info->trigger();
-    QCOMPARE(m_window->findChild<InfoWindow*>(), window);
+    QCOMPARE(m_shown->window.findChild<InfoWindow*>(), window);
     QVERIFY(window->isVisible());
 }
 

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include "model/move.h"
+
+#include <QChar>
 
 #include <array>
 #include <cstdint>
 
-// A legal move for the tiles on the rack, as it would be listed: the word (the main word, or
-// for a single laid tile the longer of its two words) with its points.
-struct Move
+// A legal move as the search finds it, packed small because there are thousands: the word (the
+// main word, or for a single laid tile the longer of its two words) with its points.
+struct FoundMove
 {
     int score = 0;
     std::uint8_t first = 0; // square of the word's first letter
@@ -25,6 +27,6 @@ struct Move
     int last() const { return squareAt(length - 1); }
     bool isLaid(int i) const { return (laid >> i) & 1; }
     // Capitals, a blank's letter in lower case.
-    QString word() const;
     QChar letterAt(int i) const;
+    Placement placement() const;
 };

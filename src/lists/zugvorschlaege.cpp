@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "suggest/zugvorschlaege.h"
+#include "lists/zugvorschlaege.h"
 
+#include "lists/bestfirst.h"
 #include "model/murmex.h"
+#include "model/position.h"
 #include "platform/platform.h"
 #include "scoring/resultline.h"
 #include "scoring/resultlists.h"
@@ -15,66 +17,28 @@ namespace {
 
 constexpr int kSuggestions = 25;
 
-struct Suggestion
-{
-    int score;
-    int length;
-    QString sortKey;
-    QString line;
-};
-
-// German dictionary order: an umlaut sorts with its plain vowel, a blank's letter with the
-// capital.
-QString alphabeticalKey(const QString& word)
-{
-    QString key = word.toUpper();
-    for (QChar& c : key) {
-        if (c == u'Ä')
-            c = u'A';
-        else if (c == u'Ö')
-            c = u'O';
-        else if (c == u'Ü')
-            c = u'U';
-    }
-    return key + word.toUpper();
-}
-
-bool ranksBefore(const Suggestion& a, const Suggestion& b)
-{
-    if (a.score != b.score)
-        return a.score > b.score;
-    if (a.length != b.length)
-        return a.length > b.length;
-    if (a.sortKey != b.sortKey)
-        return a.sortKey < b.sortKey;
-    return a.line < b.line;
-}
-
-int rank(const Move& move)
+int rank(const FoundMove& move)
 {
     return move.score * 16 + move.length;
 }
 
-// Only the moves that can reach the list need their lines: the best ones, with every move
+// Only the moves that can reach the list need their words: the best ones, with every move
 // tied with the last of them.
-std::vector<Suggestion> bestSuggestions(std::vector<Move> moves, int wanted)
+std::vector<Placement> bestSuggestions(std::vector<FoundMove> moves, int wanted)
 {
     if (int(moves.size()) > wanted) {
         std::nth_element(moves.begin(), moves.begin() + wanted - 1, moves.end(),
-            [](const Move& a, const Move& b) { return rank(a) > rank(b); });
+            [](const FoundMove& a, const FoundMove& b) { return rank(a) > rank(b); });
         const int threshold = rank(moves[wanted - 1]);
         moves.erase(std::remove_if(moves.begin(), moves.end(),
-                        [threshold](const Move& move) { return rank(move) < threshold; }),
+                        [threshold](const FoundMove& move) { return rank(move) < threshold; }),
             moves.end());
     }
-    std::vector<Suggestion> suggestions;
+    std::vector<Placement> suggestions;
     suggestions.reserve(moves.size());
-    for (const Move& move : moves) {
-        const QString word = move.word();
-        suggestions.push_back({move.score, move.length, alphabeticalKey(word),
-            resultline::compose(QString::number(move.score), word, move.first, move.last())});
-    }
-    std::sort(suggestions.begin(), suggestions.end(), ranksBefore);
+    for (const FoundMove& move : moves)
+        suggestions.push_back(move.placement());
+    std::sort(suggestions.begin(), suggestions.end(), bestFirst);
     return suggestions;
 }
 
@@ -100,18 +64,18 @@ void mnu_zugvorschläge_Click(Murmex& m, Platform& platform, const Lexicon& lexi
         tell(platform, QStringLiteral("Auf dem Bänkchen liegt kein Buchstabe."));
         return;
     }
-    std::vector<Move> moves = findMoves(m, lexicon);
+    std::vector<FoundMove> moves = findMoves(positionOf(m), lexicon);
     if (moves.empty()) {
         tell(platform,
             QStringLiteral("Mit den Buchstaben auf dem Bänkchen lässt sich kein Wort legen."));
         return;
     }
     int added = 0;
-    for (const Suggestion& suggestion :
+    for (const Placement& suggestion :
         bestSuggestions(std::move(moves), kSuggestions + m.Ergebnisliste.count())) {
         if (added == kSuggestions)
             break;
-        if (addResultLine(m, suggestion.line))
+        if (addResultLine(m, resultline::compose(suggestion)))
             ++added;
     }
     liste_aktualisieren(m);

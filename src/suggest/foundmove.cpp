@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "suggest/move.h"
+#include "suggest/foundmove.h"
 
 #include "lexicon/letters.h"
 
-QChar Move::letterAt(int i) const
+QChar FoundMove::letterAt(int i) const
 {
     const QChar letter = letters::letter(letters[i] & ~kBlankBit);
     return (letters[i] & kBlankBit) ? letter.toLower() : letter;
 }
 
-QString Move::word() const
+Placement FoundMove::placement() const
 {
-    QString text;
-    text.reserve(length);
+    QString word;
+    word.reserve(length);
     for (int i = 0; i < length; ++i)
-        text += letterAt(i);
-    return text;
+        word += letterAt(i);
+    return {first, down, word, score};
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lexicon/lexicon.h"
+#include "lists/zugvorschlaege.h"
 #include "model/murmex.h"
 #include "model/statestring.h"
 #include "scoring/resultlists.h"
-#include "suggest/zugvorschlaege.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
 

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/session.h"
+
+#include "dictionary/woerterbuch.h"
+#include "game/startup.h"
+#include "lexicon/graphlocation.h"
+#include "lists/candidatelist.h"
+#include "model/murmex.h"
+#include "tiles/cellevents.h"
+
+#include <utility>
+
+Session::Session(
+    Murmex& m, Woerterbuch& woerterbuch, const QString& programDirectory, QString fallbackLocation)
+    : m_m(m)
+    , m_woerterbuch(woerterbuch)
+    , m_programDirectory(programDirectory)
+    , m_fallbackLocation(std::move(fallbackLocation))
+    , m_lexicon(germanGraphPath(programDirectory))
+{
+    // A burst of changes is written once, and never on the way of the event that made it.
+    m_recoveryTimer.setSingleShot(true);
+    m_recoveryTimer.setInterval(Recovery::kDelayMs);
+    QObject::connect(&m_recoveryTimer, &QTimer::timeout, [this] { m_recovery.save(m_m); });
+}
+
+Session::~Session()
+{
+    if (!m_platform)
+        return;
+    m_recoveryTimer.stop();
+    m_recovery.end(m_m);
+}
+
+void Session::start(Platform& platform)
+{
+    m_platform = &platform;
+    Form_Load(m_m, m_programDirectory, m_fallbackLocation);
+    m_recovery.start(m_m, platform);
+}
+
+void Session::act(const std::function<void()>& action)
+{
+    m_history.begin(m_m);
+    action();
+    m_history.commit(m_m);
+    noteChange();
+}
+
+void Session::noteChange()
+{
+    if (m_platform && !m_recoveryTimer.isActive())
+        m_recoveryTimer.start();
+}
+
+void Session::undo()
+{
+    m_history.undo(m_m);
+}
+
+void Session::redo()
+{
+    m_history.redo(m_m);
+}
+
+bool Session::press(CellRef cell)
+{
+    m_history.begin(m_m);
+    return cellPressed(m_m, cell);
+}
+
+void Session::click(CellRef cell, bool takenUp)
+{
+    act([&] {
+        cellClicked(m_m, *m_platform, cell, takenUp);
+        m_typing.clickCell(m_m, cell);
+    });
+}
+
+void Session::doubleClick(CellRef cell)
+{
+    act([&] { cellDoubleClicked(m_m, cell); });
+}
+
+void Session::drop(CellRef target, CellRef source)
+{
+    act([&] { cellDropped(m_m, *m_platform, target, source); });
+}
+
+void Session::dropOutside(CellRef source)
+{
+    act([&] { cellDroppedOutside(m_m, source); });
+}
+
+void Session::typeLetter(QChar letter, bool blank)
+{
+    act([&] { m_typing.typeLetter(m_m, *m_platform, letter, blank); });
+}
+
+void Session::backspace()
+{
+    act([&] { m_typing.backspace(m_m, *m_platform); });
+}
+
+void Session::enter()
+{
+    act([&] {
+        if (m_m.bagHidden)
+            Command6_Click(m_m, *m_platform);
+    });
+}
+
+void Session::moveCursor(Typing::Arrow arrow)
+{
+    m_typing.move(arrow);
+}
+
+void Session::removeCursor()
+{
+    m_typing.remove();
+}
+
+const Lexicon& Session::lexicon()
+{
+    return m_lexicon.current(m_woerterbuch, m_m.dataDirectory);
+}

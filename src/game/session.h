@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/history.h"
+#include "game/recovery.h"
+#include "lexicon/playerlexicon.h"
+#include "tiles/cellref.h"
+#include "tiles/typing.h"
+
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class Lexicon;
+struct Murmex;
+struct Platform;
+class Woerterbuch;
+
+// The game being played, apart from any window: every player action passes here as one step
+// of the undo history, and a second after a change the recovery file keeps the game. A window
+// calls it and shows the state; a test, a recorded turn or a computer player can drive it the
+// same way without one.
+class Session
+{
+public:
+    Session(Murmex& m, Woerterbuch& woerterbuch, const QString& programDirectory,
+        QString fallbackLocation);
+    // However the session ends, with the program or without, the game ended normally.
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Murmex& game() const { return m_m; }
+    Woerterbuch& woerterbuch() const { return m_woerterbuch; }
+    // Where the game goes on closing when its own file cannot be written.
+    const QString& fallbackLocation() const { return m_fallbackLocation; }
+
+    // Start-up: the first empty game, then the game a crash left behind. The actions need the
+    // platform from here on.
+    void start(Platform& platform);
+
+    // One player action: one undo step, however many handlers it runs.
+    void act(const std::function<void()>& action);
+    // The game changed outside an action; it is kept a second later like after one.
+    void noteChange();
+
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    // Not steps themselves: they move through the steps.
+    void undo();
+    void redo();
+
+    // The mouse on a cell. A press that may become a drag begins the action that its drop
+    // ends; true when the tile may be dragged.
+    bool press(CellRef cell);
+    void click(CellRef cell, bool takenUp);
+    void doubleClick(CellRef cell);
+    void drop(CellRef target, CellRef source);
+    void dropOutside(CellRef source);
+
+    const Typing& typing() const { return m_typing; }
+    void typeLetter(QChar letter, bool blank);
+    void backspace();
+    // Takes the move into the list, while that button is there to be pressed.
+    void enter();
+    // The cursor is shown only; moving or removing it changes no game.
+    void moveCursor(Typing::Arrow arrow);
+    void removeCursor();
+
+    // The words a move is checked against: the German words and the player's own.
+    const Lexicon& lexicon();
+
+private:
+    Murmex& m_m;
+    Woerterbuch& m_woerterbuch;
+    QString m_programDirectory;
+    QString m_fallbackLocation;
+    Platform* m_platform = nullptr;
+    PlayerLexicon m_lexicon;
+    History m_history;
+    Typing m_typing;
+    Recovery m_recovery;
+    QTimer m_recoveryTimer;
+};

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/woerterbuch.h"
+#include "game/session.h"
+#include "model/move.h"
+#include "model/murmex.h"
+#include "model/statestring.h"
+#include "support/boardfixture.h"
+#include "support/fakeplatform.h"
+#include "tiles/laymove.h"
+#include "tiles/turncommands.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void pressAndDropAreOneStep();
+    void typedWordIsListedByEnter();
+    void whatChangesNoGameIsNoStep();
+    void computerTurnIsOneStep();
+    void gameIsKeptASecondLaterUntilANormalEnd();
+
+private:
+    QString rackLetters() const
+    {
+        QString letters;
+        for (const Cell& slot : m().bb)
+            letters += state::letter(slot.state);
+        return letters;
+    }
+    Murmex& m() const { return *m_m; }
+
+    std::unique_ptr<QTemporaryDir> m_program;
+    std::unique_ptr<Murmex> m_m;
+    std::unique_ptr<Woerterbuch> m_woerterbuch;
+    FakePlatform m_fake;
+    std::unique_ptr<Session> m_session;
+};
+
+// A started session without a window, HAUSENT on the rack.
+void TestSession::init()
+{
+    m_program = std::make_unique<QTemporaryDir>();
+    m_m = std::make_unique<Murmex>();
+    m_woerterbuch = std::make_unique<Woerterbuch>(*m_m);
+    m_session = std::make_unique<Session>(*m_m, *m_woerterbuch, m_program->path(), QString());
+    m_session->start(m_fake.platform());
+    int slot = 0;
+    for (QChar letter : u"HAUSENT"_s)
+        fixture::putOnRack(m(), slot++, letter);
+}
+
+void TestSession::cleanup()
+{
+    m_session.reset();
+    m_woerterbuch.reset();
+    m_m.reset();
+}
+
+// Taking a tile up books it at once; the drop ends the same step.
+void TestSession::pressAndDropAreOneStep()
+{
+    Session& session = *m_session;
+    QVERIFY(session.press(CellRef::rack(0)));
+    session.drop(CellRef::board(113), CellRef::rack(0));
+    QCOMPARE(state::letter(m().a[113].state), u'H');
+    QVERIFY(session.canUndo());
+
+    session.undo();
+    QVERIFY(!m().a[113].showsPicture());
+    QCOMPARE(rackLetters(), u"HAUSENT_"_s);
+    QVERIFY(!session.canUndo());
+    session.redo();
+    QCOMPARE(state::letter(m().a[113].state), u'H');
+    QCOMPARE(m().punkte.text(), u"0"_s);
+}
+
+void TestSession::typedWordIsListedByEnter()
+{
+    Session& session = *m_session;
+    session.click(CellRef::board(113), false);
+    QCOMPARE(session.typing().square(), 113);
+    for (QChar letter : u"haus"_s)
+        session.typeLetter(letter, false);
+    QCOMPARE(m().punkte.text(), u"10"_s);
+    QCOMPARE(session.typing().square(), 117);
+    session.enter();
+    QCOMPARE(m().Ergebnisliste.lines(), QStringList{u" 10 HAUS H8 - H11"_s});
+
+    // Listing is a step of its own; each letter is one more.
+    session.undo();
+    QVERIFY(m().Ergebnisliste.lines().isEmpty());
+    QCOMPARE(m().punkte.text(), u"10"_s);
+    session.undo();
+    QVERIFY(!m().a[116].showsPicture());
+    QCOMPARE(m().punkte.text(), u"8"_s);
+}
+
+void TestSession::whatChangesNoGameIsNoStep()
+{
+    Session& session = *m_session;
+    session.act([] {});
+    session.click(CellRef::board(113), false);
+    session.moveCursor(Typing::Arrow::Down);
+    QCOMPARE(session.typing().square(), 128);
+    session.removeCursor();
+    // Enter with no move to list.
+    session.enter();
+    QVERIFY(!session.canUndo());
+    QVERIFY(m_fake.questions().isEmpty());
+}
+
+// What a computer player or a replayed record does: lay a whole move and fix it.
+void TestSession::computerTurnIsOneStep()
+{
+    Session& session = *m_session;
+    const Placement move{113, true, u"HAUS"_s, 10};
+    session.act([&] {
+        layMove(m(), m_fake.platform(), move);
+        Command3_Click(m());
+    });
+    for (int i = 0; i < move.length(); ++i)
+        QVERIFY(state::isFixed(m().a[move.squareAt(i)].state));
+    QCOMPARE(rackLetters(), u"____ENT_"_s);
+
+    session.undo();
+    QCOMPARE(rackLetters(), u"HAUSENT_"_s);
+    QVERIFY(!m().a[113].showsPicture());
+    QVERIFY(!session.canUndo());
+}
+
+void TestSession::gameIsKeptASecondLaterUntilANormalEnd()
+{
+    const QString recoveryFile = m_program->filePath(u"Spiele/(wiederherstellung).txt"_s);
+    m_session->press(CellRef::rack(0));
+    m_session->drop(CellRef::board(113), CellRef::rack(0));
+    QVERIFY(!QFile::exists(recoveryFile));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryFile), 5000);
+    m_session.reset();
+    QVERIFY(!QFile::exists(recoveryFile));
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dictionary/woerterbuch.h"
+#include "game/session.h"
+#include "model/murmex.h"
+#include "windows/mainwindow.h"
+
+#include <QTest>
+
+// The program's main window over a game of its own, started in the program directory given,
+// as main() puts them together.
+struct ProgramWindow
+{
+    explicit ProgramWindow(const QString& programDirectory, const QString& fallbackLocation = {})
+        : session(m, woerterbuch, programDirectory, fallbackLocation)
+    { }
+
+    // Shows the window and waits until it can be seen.
+    [[nodiscard]] bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    Murmex m;
+    Woerterbuch woerterbuch{m};
+    Session session;
+    MainWindow window{session};
+};

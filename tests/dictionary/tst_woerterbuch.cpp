@@ -106,6 +106,9 @@ void TestWoerterbuch::collecting_data()
         << QStringList{u"ZWISCHENABLAGEN"_s};
     QTest::newRow("one letter") << QByteArray() << QStringList{u"  2 A H8 - H8"_s}
                                 << QStringList{u"A"_s};
+    QTest::newRow("a score field of five characters")
+        << QByteArray() << QStringList{u"1024 ZWISCHENABLAGEN A1 - A15"_s}
+        << QStringList{u"ZWISCHENABLAGEN"_s};
     QTest::newRow("blank's umlaut in capitals")
         << QByteArray() << QStringList{u"  9 BäR H8 - H10"_s} << QStringList{u"BÄR"_s};
     QTest::newRow("merged with the file, each word once")

@@ -76,6 +76,8 @@ void TestLayWord::laysTheWord_data()
         << u"HUS"_s << u""_s << u" 10 HAUS H8 - H11"_s << u"113HM"_s << u"_US_____"_s;
     QTest::newRow("two-digit columns")
         << u"XY"_s << u""_s << u" 36 XY A14 - A15"_s << u"14XM 15YM"_s << u"________"_s;
+    QTest::newRow("score field of five characters")
+        << u"XY"_s << u""_s << u"1036 XY A14 - A15"_s << u"14XM 15YM"_s << u"________"_s;
 }
 
 // Every laid tile is movable and booked; rack tiles not needed stay where they were.

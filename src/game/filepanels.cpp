@@ -87,11 +87,6 @@ void showPanel(Murmex& m, int k)
         m.laden_speichern[i].shown = i == k;
 }
 
-QString currentGameName(const Murmex& m)
-{
-    return m.laden_speichern[kLoadPanel].Datei.text();
-}
-
 QString gamePath(const QString& directory, const QString& name)
 {
     const QString file = name + u".txt";

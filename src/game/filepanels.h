@@ -31,8 +31,6 @@ void goToDataDirectory(Murmex& m, int k);
 // The two panels lie at the same place; the one shown last is the only one seen.
 void showPanel(Murmex& m, int k);
 
-// The name last chosen in the load panel, or last saved.
-QString currentGameName(const Murmex& m);
 // directory/name.txt
 QString gamePath(const QString& directory, const QString& name);
 

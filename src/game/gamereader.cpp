@@ -8,8 +8,10 @@
 #include "model/windowtitle.h"
 #include "platform/platform.h"
 #include "platform/sequentialreader.h"
+
 #include "scoring/rechnen.h"
 #include "scoring/resultlists.h"
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -202,5 +204,6 @@ bool laden_Click(Murmex& m, Platform& platform)
         return false;
     }
     m.title = title::withGame(m.title, load.Datei.text());
+    m.gameFile = QFileInfo(path).absoluteFilePath();
     return true;
 }

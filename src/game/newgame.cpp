@@ -11,4 +11,5 @@ void neu_Click(Murmex& m, Platform& platform)
         return;
     emptyGameReset(m);
     m.laden_speichern[kLoadPanel].Datei.setText({});
+    m.gameFile.clear();
 }

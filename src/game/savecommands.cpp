@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -17,15 +18,22 @@ bool existsForReading(const QString& path)
     return file.open(QIODevice::ReadOnly);
 }
 
-// The save panel at the data directory, its name the current game name. Its path label
-// starts out in the load panel's directory and follows the name only when the name changes.
+// The save panel where the game's file is, named after it; a game without a file starts in
+// the data directory without a name. The path label is always the file it will write.
 void aimSavePanel(Murmex& m)
 {
     goToDataDirectory(m, kSavePanel);
     FilePanel& save = m.laden_speichern[kSavePanel];
-    const QString name = currentGameName(m);
-    save.file_komplett = gamePath(m.laden_speichern[kLoadPanel].Dir.text(), name);
+    QString name;
+    if (!m.gameFile.isEmpty()) {
+        const QFileInfo file(m.gameFile);
+        save.Drive.setText(driveOf(file.absolutePath()));
+        goToDirectory(m, kSavePanel, file.absolutePath());
+        Dir_Change(m, kSavePanel);
+        name = file.suffix() == u"txt" ? file.completeBaseName() : file.fileName();
+    }
     save.Datei.setText(name);
+    save.file_komplett = gamePath(save.Dir.text(), name);
 }
 
 void tellNotSaved(Platform& platform, const QString& path)
@@ -47,6 +55,13 @@ void Command4_Click(Murmex& m)
 void speichern_Click(Murmex& m, Platform& platform)
 {
     FilePanel& save = m.laden_speichern[kSavePanel];
+    // Without a name the file would be a hidden ".txt" that no one looks for.
+    if (save.Datei.text().trimmed().isEmpty()) {
+        platform.messages.inform(kAchtung.toString(),
+            QStringLiteral("Bitte zuerst einen Namen für das Spiel eingeben."),
+            MessageBoxes::Icon::Information);
+        return;
+    }
     const QString path = save.file_komplett;
     if (!path.endsWith(u"letztes_brett.txt") && existsForReading(path)
         && !platform.messages.askYesNo(kAchtung.toString(),
@@ -60,13 +75,13 @@ void speichern_Click(Murmex& m, Platform& platform)
     save.shown = false;
     m.title = title::withGame(m.title, save.Datei.text());
     m.laden_speichern[kLoadPanel].Datei.setText(save.Datei.text());
+    m.gameFile = QFileInfo(path).absoluteFilePath();
     m.boardSaved = true;
 }
 
 bool quickSave(Murmex& m)
 {
-    aimSavePanel(m);
-    if (!writeGame(m, m.laden_speichern[kSavePanel].file_komplett))
+    if (m.gameFile.isEmpty() || !writeGame(m, m.gameFile))
         return false;
     m.boardSaved = true;
     return true;
@@ -75,8 +90,8 @@ bool quickSave(Murmex& m)
 void Command12_Click(Murmex& m, Platform& platform)
 {
     // A game without a name gets one in the save panel rather than landing on some file.
-    if (currentGameName(m).isEmpty())
+    if (m.gameFile.isEmpty())
         return Command4_Click(m);
     if (!quickSave(m))
-        tellNotSaved(platform, m.laden_speichern[kSavePanel].file_komplett);
+        tellNotSaved(platform, m.gameFile);
 }

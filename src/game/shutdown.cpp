@@ -29,14 +29,14 @@ bool Form_Unload(Murmex& m, Platform& platform, const QString& fallbackLocation)
         return false;
     }
     // A game without a name gets one in the save panel rather than landing on some file.
-    if (currentGameName(m).isEmpty()) {
+    if (m.gameFile.isEmpty()) {
         Command4_Click(m);
         return false;
     }
     if (quickSave(m))
         return true;
 
-    const QString failed = m.laden_speichern[kSavePanel].file_komplett;
+    const QString failed = m.gameFile;
     const QString rescueDirectory = usableDataDirectory(fallbackLocation);
     const QString rescue = gamePath(rescueDirectory, QStringLiteral("(aktuell)"));
     const QString title = kAchtung.toString();

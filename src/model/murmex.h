@@ -79,4 +79,7 @@ struct Murmex
     std::array<FilePanel, 2> laden_speichern;
 
     QString dataDirectory;
+    // The file the game was loaded from or last saved to, by its full path; empty for a game
+    // that has none yet. Every save of a named game goes there, wherever the panels point.
+    QString gameFile;
 };

@@ -4,6 +4,7 @@
 #include "game/loadcommand.h"
 #include "game/newgame.h"
 #include "game/savecommands.h"
+#include "game/shutdown.h"
 #include "game/startup.h"
 #include "model/murmex.h"
 #include "model/windowtitle.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +30,9 @@ private Q_SLOTS:
     void overwriting_data();
     void overwriting();
     void failedWriteChangesNothing();
+    void emptyNameIsRefused();
+    void savesGoToTheGamesOwnFile_data();
+    void savesGoToTheGamesOwnFile();
     void quickSave();
     void unnamedGameIsNamedInThePanel_data();
     void unnamedGameIsNamedInThePanel();
@@ -40,7 +45,7 @@ private Q_SLOTS:
     void listsEveryFile();
 
 private:
-    // As if the game abc had been loaded from the data directory, which holds its old file.
+    // The game abc loaded from the data directory, which holds its file.
     void loadAbc();
     QString data(const QString& name) const { return m_game->m.dataDirectory + u'/' + name; }
     void makeFile(const QString& name, const QByteArray& bytes = "alt\r\n") const;
@@ -49,6 +54,7 @@ private:
     FilePanel& load() { return m_game->m.laden_speichern[kLoadPanel]; }
 
     std::unique_ptr<StartedGame> m_game;
+    QByteArray m_abc; // what abc.txt held when it was loaded
 };
 
 void TestFilePanels::init()
@@ -71,14 +77,7 @@ QByteArray TestFilePanels::contentOf(const QString& name) const
 
 void TestFilePanels::loadAbc()
 {
-    Murmex& m = m_game->m;
-    makeFile(u"abc.txt"_s);
-    const bool saved = m.boardSaved;
-    m.boardSaved = true;
-    l_Command_Click(m, m_game->fake.platform());
-    File_Click(m, kLoadPanel, u"abc.txt"_s);
-    load().shown = false;
-    m.boardSaved = saved;
+    m_abc = m_game->loadFromDataDirectory(u"abc"_s);
 }
 
 // The label starts in the load panel's directory, still the process's own, and follows the
@@ -92,7 +91,7 @@ void TestFilePanels::saveAsRightAfterStartUp()
     QCOMPARE(save().Dir.text(), m.dataDirectory);
     QVERIFY(save().File.contains(u"alt.txt"_s));
     QCOMPARE(save().Datei.text(), QString());
-    QCOMPARE(save().file_komplett, QDir::currentPath() + u"/.txt");
+    QCOMPARE(save().file_komplett, data(u".txt"_s));
 
     save().Datei.setText(u"test"_s);
     QCOMPARE(save().file_komplett, data(u"test.txt"_s));
@@ -102,7 +101,7 @@ void TestFilePanels::saveAsRightAfterStartUp()
     QVERIFY(!save().shown);
     QVERIFY(m.boardSaved);
     QCOMPARE(m.title, title::withGame(title::base(), u"test"_s));
-    QCOMPARE(currentGameName(m), u"test"_s);
+    QCOMPARE(load().Datei.text(), u"test"_s);
     QCOMPARE(load().file_komplett, gamePath(load().Dir.text(), u"test"_s));
 }
 
@@ -141,7 +140,7 @@ void TestFilePanels::overwriting()
     // Declined: the panel stays open and the game is as unsaved and unnamed as before.
     QCOMPARE(save().shown, !written);
     QCOMPARE(m.boardSaved, written);
-    QCOMPARE(currentGameName(m), written ? name : QString());
+    QCOMPARE(load().Datei.text(), written ? name : QString());
     QCOMPARE(m.title, written ? title::withGame(title::base(), name) : title::base());
 }
 
@@ -156,7 +155,68 @@ void TestFilePanels::failedWriteChangesNothing()
     QVERIFY(save().shown);
     QVERIFY(!m.boardSaved);
     QCOMPARE(m.title, title::base());
-    QCOMPARE(currentGameName(m), QString());
+    QCOMPARE(load().Datei.text(), QString());
+}
+
+void TestFilePanels::emptyNameIsRefused()
+{
+    Murmex& m = m_game->m;
+    Command4_Click(m);
+    save().Datei.setText(u"  "_s);
+    speichern_Click(m, m_game->fake.platform());
+    QCOMPARE(m_game->fake.messages().size(), 1);
+    QCOMPARE(m_game->fake.messages().first().text,
+        u"Bitte zuerst einen Namen für das Spiel eingeben."_s);
+    QVERIFY(save().shown);
+    QVERIFY(!m.boardSaved);
+    QVERIFY(!QFile::exists(data(u".txt"_s)));
+    QVERIFY(!QFile::exists(QDir::current().filePath(u".txt"_s)));
+}
+
+void TestFilePanels::savesGoToTheGamesOwnFile_data()
+{
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("Spiel speichern") << false;
+    QTest::newRow("saved on closing") << true;
+}
+
+// Saved under a name into the data directory, then a file of the start folder's name clicked
+// in the load panel and the panel closed: the saves still go to the game's own file, and the
+// save panel shows its folder.
+void TestFilePanels::savesGoToTheGamesOwnFile()
+{
+    QFETCH(bool, closing);
+    Murmex& m = m_game->m;
+    QTemporaryDir start;
+    QVERIFY(QFile::copy(QFINDTESTDATA("../data/spiel.txt"), start.filePath(u"partie.txt"_s)));
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(start.path());
+    auto back = qScopeGuard([&working] { QDir::setCurrent(working); });
+    makeFile(u"andere.txt"_s);
+    Command4_Click(m);
+    save().Datei.setText(u"partie"_s);
+    speichern_Click(m, m_game->fake.platform());
+    l_Command_Click(m, m_game->fake.platform());
+    File_Click(m, kLoadPanel, u"andere.txt"_s);
+    Abbruch_Click(m, kLoadPanel);
+
+    fixture::lay(m, 114, u'A');
+    m.boardSaved = false;
+    if (closing) {
+        m_game->fake.answerNext(true);
+        QVERIFY(Form_Unload(m, m_game->fake.platform(), QString()));
+    } else {
+        Command12_Click(m, m_game->fake.platform());
+    }
+    QVERIFY(m.boardSaved);
+    QCOMPARE(contentOf(u"partie.txt"_s), gameFile(m));
+    QCOMPARE(contentOf(u"andere.txt"_s), QByteArray("alt\r\n"));
+    QFile theirs(start.filePath(u"partie.txt"_s));
+    QVERIFY(theirs.open(QIODevice::ReadOnly));
+    QVERIFY(theirs.readAll() != gameFile(m));
+    Command4_Click(m);
+    QCOMPARE(save().Dir.text(), m.dataDirectory);
+    QCOMPARE(save().file_komplett, data(u"partie.txt"_s));
 }
 
 // No panel and no question, even over an existing file; the title stays.
@@ -164,14 +224,15 @@ void TestFilePanels::quickSave()
 {
     Murmex& m = m_game->m;
     loadAbc();
+    const QString title = m.title;
     Command12_Click(m, m_game->fake.platform());
     QVERIFY(m_game->fake.questions().isEmpty());
     QVERIFY(m_game->fake.messages().isEmpty());
     QCOMPARE(contentOf(u"abc.txt"_s), gameFile(m));
     QVERIFY(!save().shown);
     QVERIFY(m.boardSaved);
-    QCOMPARE(currentGameName(m), u"abc"_s);
-    QCOMPARE(m.title, title::base());
+    QCOMPARE(load().Datei.text(), u"abc"_s);
+    QCOMPARE(m.title, title);
 }
 
 void TestFilePanels::unnamedGameIsNamedInThePanel_data()
@@ -194,7 +255,7 @@ void TestFilePanels::unnamedGameIsNamedInThePanel()
         fixture::lay(m, 113, u'H');
         m.boardSaved = false;
     }
-    QCOMPARE(currentGameName(m), QString());
+    QCOMPARE(load().Datei.text(), QString());
     Command12_Click(m, m_game->fake.platform());
     QVERIFY(save().shown);
     QCOMPARE(save().Datei.text(), QString());
@@ -202,7 +263,7 @@ void TestFilePanels::unnamedGameIsNamedInThePanel()
     QCOMPARE(QDir(m.dataDirectory).entryList({u"*.txt"_s}, QDir::Files),
         newGameAfterAbc ? QStringList{u"abc.txt"_s} : QStringList());
     if (newGameAfterAbc)
-        QCOMPARE(contentOf(u"abc.txt"_s), QByteArray("alt\r\n"));
+        QCOMPARE(contentOf(u"abc.txt"_s), m_abc);
 }
 
 // Where the file should go stands a directory.

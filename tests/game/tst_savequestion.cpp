@@ -220,18 +220,13 @@ void TestSaveQuestion::closingTheWindow()
     QFETCH(bool, closes);
     QFETCH(QString, written);
     Murmex& m = m_game->m;
+    QByteArray loaded;
     if (!gameName.isEmpty()) {
-        // Loaded from the data directory: the load panel stands there with the game's name.
-        m.boardSaved = true;
-        l_Command_Click(m, m_game->fake.platform());
-        File_Click(m, kLoadPanel, gameName + u".txt");
-        m.laden_speichern[kLoadPanel].shown = false;
+        loaded = m_game->loadFromDataDirectory(gameName);
+        fixture::lay(m, 114, u'A');
         if (targetBlocked) {
+            QVERIFY(QFile::remove(data(gameName + u".txt")));
             QVERIFY(QDir(m.dataDirectory).mkdir(gameName + u".txt"));
-        } else {
-            QFile old(data(gameName + u".txt"));
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("alt\r\n");
         }
     }
     m.boardSaved = boardSaved;
@@ -252,7 +247,7 @@ void TestSaveQuestion::closingTheWindow()
         if (!gameName.isEmpty()) {
             QFile old(data(gameName + u".txt"));
             QVERIFY(old.open(QIODevice::ReadOnly));
-            QCOMPARE(old.readAll(), QByteArray("alt\r\n"));
+            QCOMPARE(old.readAll(), loaded);
         }
         QVERIFY(!QFile::exists(rescue));
         return;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/filepanels.h"
+#include "game/gamewriter.h"
+#include "game/shutdown.h"
 #include "game/startgamefile.h"
 #include "game/startup.h"
 #include "model/murmex.h"
 #include "model/windowtitle.h"
 #include "support/fakeplatform.h"
+#include "tiles/turncommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +24,7 @@ private Q_SLOTS:
     void init();
     void loadsTheGameAndTakesItsName_data();
     void loadsTheGameAndTakesItsName();
+    void closingSavesToTheFileItCameFrom();
     void unloadableFileLeavesAnEmptyUnnamedGame_data();
     void unloadableFileLeavesAnEmptyUnnamedGame();
 
@@ -72,10 +76,35 @@ void TestStartGameFile::loadsTheGameAndTakesItsName()
     QCOMPARE(m.a[113].state, u"113 H02 F 1 1 034"_s);
     QCOMPARE(m.a[113].picture, Picture::tile(34));
     QCOMPARE(m.title, title::withGame(title::base(), gameName));
-    QCOMPARE(currentGameName(m), gameName);
+    QCOMPARE(m.laden_speichern[kLoadPanel].Datei.text(), gameName);
+    QCOMPARE(m.gameFile, path);
     QCOMPARE(m.laden_speichern[kLoadPanel].Dir.text(), m_elsewhere->path());
     QCOMPARE(m.laden_speichern[kLoadPanel].file_komplett, path);
     QVERIFY(m.boardSaved);
+}
+
+// A game of the same name in the data directory is another game and stays as it is.
+void TestStartGameFile::closingSavesToTheFileItCameFrom()
+{
+    QVERIFY(QDir(m_elsewhere->path()).mkdir(u"turnier"_s));
+    const QString path = m_elsewhere->filePath(u"turnier/spiel.txt"_s);
+    QVERIFY(QFile::copy(QFINDTESTDATA("../data/spiel.txt"), path));
+    Murmex m;
+    start(m);
+    const QString other = m.dataDirectory + u"/spiel.txt";
+    QVERIFY(QFile::copy(QFINDTESTDATA("../data/spiel.txt"), other));
+    loadGameAtStart(m, m_fake->platform(), path);
+
+    Command1_Click(m);
+    m.boardSaved = false;
+    m_fake->answerNext(true);
+    QVERIFY(Form_Unload(m, m_fake->platform(), QString()));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), gameFile(m));
+    QFile untouched(other);
+    QVERIFY(untouched.open(QIODevice::ReadOnly));
+    QVERIFY(untouched.readAll() != gameFile(m));
 }
 
 void TestStartGameFile::unloadableFileLeavesAnEmptyUnnamedGame_data()
@@ -110,7 +139,8 @@ void TestStartGameFile::unloadableFileLeavesAnEmptyUnnamedGame()
     QVERIFY(m_fake->messages().first().text.contains(path));
     QVERIFY(!m.a[113].showsPicture());
     QCOMPARE(m.title, title::base());
-    QCOMPARE(currentGameName(m), QString());
+    QCOMPARE(m.laden_speichern[kLoadPanel].Datei.text(), QString());
+    QVERIFY(m.gameFile.isEmpty());
     QCOMPARE(m.laden_speichern[kLoadPanel].file_komplett, QString());
     if (!content.isEmpty())
         QCOMPARE(QFile(path).size(), content.size());

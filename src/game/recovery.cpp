@@ -7,10 +7,14 @@
 #include "platform/platform.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
 namespace {
+
+// More copies at once than anyone plays keep no recovery file.
+constexpr int kCopies = 16;
 
 const QString kQuestion
     = QStringLiteral("Das Programm wurde nicht ordnungsgemäß beendet. Soll das zuletzt "
@@ -25,42 +29,63 @@ bool wantsItBack(Platform& platform)
 
 } // namespace
 
-QString Recovery::path(const Murmex& m)
+void Recovery::claimFile(const QString& dataDirectory)
 {
-    return m.dataDirectory + u"/(wiederherstellung).txt";
+    for (int copy = 1; copy <= kCopies; ++copy) {
+        const QString name = copy == 1 ? QStringLiteral("(wiederherstellung)")
+                                       : QStringLiteral("(wiederherstellung %1)").arg(copy);
+        auto lock = std::make_unique<QLockFile>(dataDirectory + u'/' + name + u".lock");
+        // A copy may play for hours: only a lock whose process is gone is stale.
+        lock->setStaleLockTime(0);
+        const QString path = dataDirectory + u'/' + name + u".txt";
+        // A folder of that name could never take the game.
+        if (!QFileInfo(path).isDir() && lock->tryLock(0)) {
+            m_lock = std::move(lock);
+            m_path = path;
+            return;
+        }
+    }
 }
 
-void Recovery::start(Murmex& m, Platform& platform)
+bool Recovery::start(Murmex& m, Platform& platform)
 {
-    const QString file = path(m);
-    if (!m.dataDirectory.isEmpty() && QFile::exists(file)) {
-        if (wantsItBack(platform)) {
-            if (const std::optional<QString> problem = readGame(m, file)) {
-                reportNotLoaded(platform, file, *problem);
-                QFile::remove(file);
+    bool restored = false;
+    if (!m.dataDirectory.isEmpty())
+        claimFile(m.dataDirectory);
+    const QFileInfo file(m_path);
+    if (!m_path.isEmpty() && (file.isSymLink() || file.exists())) {
+        if (!file.isFile() || file.size() == 0) {
+            // Nothing to restore, and nothing to ask about at the next start either.
+            QFile::remove(m_path);
+        } else if (wantsItBack(platform)) {
+            if (const std::optional<QString> problem = readGame(m, m_path)) {
+                reportNotLoaded(platform, m_path, *problem);
+                QFile::remove(m_path);
             } else {
                 m.boardSaved = false;
+                restored = true;
             }
         } else {
-            QFile::remove(file);
+            QFile::remove(m_path);
         }
     }
     m_written = gameFile(m);
+    return restored;
 }
 
 void Recovery::save(Murmex& m)
 {
-    if (m.dataDirectory.isEmpty())
+    if (m_path.isEmpty())
         return;
     const QByteArray game = gameFile(m);
     if (game == m_written)
         return;
-    if (writeGame(m, path(m)))
+    if (writeGame(m, m_path))
         m_written = game;
 }
 
-void Recovery::end(const Murmex& m)
+void Recovery::end()
 {
-    if (!m.dataDirectory.isEmpty())
-        QFile::remove(path(m));
+    if (!m_path.isEmpty())
+        QFile::remove(m_path);
 }

@@ -2,11 +2,15 @@
 #include "game/session.h"
 
 #include "dictionary/woerterbuch.h"
+#include "game/startgamefile.h"
 #include "game/startup.h"
 #include "lexicon/graphlocation.h"
 #include "lists/candidatelist.h"
 #include "model/murmex.h"
+#include "platform/platform.h"
 #include "tiles/cellevents.h"
+
+#include <QDir>
 
 #include <utility>
 
@@ -29,14 +33,27 @@ Session::~Session()
     if (!m_platform)
         return;
     m_recoveryTimer.stop();
-    m_recovery.end(m_m);
+    m_recovery.end();
 }
 
 void Session::start(Platform& platform)
 {
     m_platform = &platform;
     Form_Load(m_m, m_programDirectory, m_fallbackLocation);
-    m_recovery.start(m_m, platform);
+    m_restored = m_recovery.start(m_m, platform);
+}
+
+void Session::loadAtStart(const QString& path)
+{
+    // The restored game is the one the player has not saved; the file is still there.
+    if (m_restored) {
+        m_platform->messages.inform(kAchtung.toString(),
+            u"Das zuletzt bearbeitete Spiel wurde wiederhergestellt. Deshalb wurde\n"
+                + QDir::toNativeSeparators(path) + u"\nnicht geladen.",
+            MessageBoxes::Icon::Information);
+        return;
+    }
+    loadGameAtStart(m_m, *m_platform, path);
 }
 
 void Session::act(const std::function<void()>& action)

@@ -39,6 +39,9 @@ public:
     // Start-up: the first empty game, then the game a crash left behind. The actions need the
     // platform from here on.
     void start(Platform& platform);
+    // A game file named on the command line, loaded right after start-up; a game restored
+    // after a crash is kept instead, and the player told.
+    void loadAtStart(const QString& path);
 
     // One player action: one undo step, however many handlers it runs.
     void act(const std::function<void()>& action);
@@ -81,5 +84,6 @@ private:
     History m_history;
     Typing m_typing;
     Recovery m_recovery;
+    bool m_restored = false;
     QTimer m_recoveryTimer;
 };

@@ -3,7 +3,6 @@
 
 #include "game/session.h"
 #include "game/shutdown.h"
-#include "game/startgamefile.h"
 #include "model/filepanel.h"
 #include "windows/filepanelwidget.h"
 #include "windows/mainwindow.h"
@@ -36,7 +35,7 @@ void MainWindow::showOptionen()
 
 void MainWindow::loadAtStart(const QString& path)
 {
-    loadGameAtStart(m_murmex, m_platform, path);
+    m_session.loadAtStart(path);
     render();
 }
 

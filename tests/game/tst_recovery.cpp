@@ -8,6 +8,7 @@
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,9 @@ private Q_SLOTS:
     void startUpOffersTheGame_data();
     void startUpOffersTheGame();
     void damagedFileIsRefusedAndRemoved();
+    void nothingToRestoreIsNeverOffered_data();
+    void nothingToRestoreIsNeverOffered();
+    void twoCopiesKeepTheirOwnFiles();
 
 private:
     // A run that ended without a normal end: the file holds a game with HAUS on H8..H11.
@@ -100,7 +104,7 @@ void TestRecovery::changesAreWrittenAndANormalEndRemovesThem()
     fixture::lay(run.m, 114, u'A');
     run.recovery.save(run.m);
     QCOMPARE(contentOf(recoveryFile()), gameFile(run.m));
-    run.recovery.end(run.m);
+    run.recovery.end();
     QVERIFY(!QFile::exists(recoveryFile()));
 }
 
@@ -153,6 +157,59 @@ void TestRecovery::damagedFileIsRefusedAndRemoved()
     QCOMPARE(run.fake.messages().size(), 1);
     QCOMPARE(run.fake.messages().first().icon, MessageBoxes::Icon::Critical);
     QVERIFY(!QFile::exists(recoveryFile()));
+}
+
+void TestRecovery::nothingToRestoreIsNeverOffered_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("empty file") << u"empty"_s;
+    QTest::newRow("folder") << u"folder"_s;
+    QTest::newRow("link to itself") << u"loop"_s;
+}
+
+// Neither at this start nor at the next, and the copy still keeps its game somewhere.
+void TestRecovery::nothingToRestoreIsNeverOffered()
+{
+    QFETCH(QString, kind);
+    QVERIFY(QDir(m_program->path()).mkpath(u"Spiele"_s));
+    if (kind == u"empty")
+        QVERIFY(QFile(recoveryFile()).open(QIODevice::WriteOnly));
+    else if (kind == u"folder")
+        QVERIFY(QDir().mkdir(recoveryFile()));
+    else
+        QVERIFY(QFile::link(recoveryFile(), recoveryFile()));
+
+    for (int start = 0; start < 2; ++start) {
+        Run run(m_program->path(), MessageBoxes::Answer::Yes);
+        QVERIFY(run.fake.questions().isEmpty());
+        QVERIFY(run.fake.messages().isEmpty());
+        QCOMPARE(gameFile(run.m), run.emptyGame);
+        fixture::lay(run.m, 113, u'H');
+        run.recovery.save(run.m);
+        QCOMPARE(contentOf(run.recovery.path()), gameFile(run.m));
+        run.recovery.end();
+    }
+}
+
+// A second copy started while the first plays neither claims the first's game after a crash
+// nor removes it when it ends.
+void TestRecovery::twoCopiesKeepTheirOwnFiles()
+{
+    Run first(m_program->path());
+    fixture::lay(first.m, 113, u'H');
+    first.recovery.save(first.m);
+
+    Run second(m_program->path(), MessageBoxes::Answer::No);
+    QVERIFY(second.fake.questions().isEmpty());
+    QCOMPARE(gameFile(second.m), second.emptyGame);
+    QVERIFY(second.recovery.path() != first.recovery.path());
+    fixture::lay(second.m, 114, u'A');
+    second.recovery.save(second.m);
+    QCOMPARE(contentOf(second.recovery.path()), gameFile(second.m));
+    second.recovery.end();
+
+    QVERIFY(!QFile::exists(second.recovery.path()));
+    QCOMPARE(contentOf(first.recovery.path()), gameFile(first.m));
 }
 
 QTEST_GUILESS_MAIN(TestRecovery)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/woerterbuch.h"
+#include "game/gamewriter.h"
 #include "game/session.h"
 #include "model/move.h"
 #include "model/murmex.h"
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void whatChangesNoGameIsNoStep();
     void computerTurnIsOneStep();
     void gameIsKeptASecondLaterUntilANormalEnd();
+    void restoredGameWinsOverTheCommandLine();
 
 private:
     QString rackLetters() const
@@ -146,6 +148,39 @@ void TestSession::gameIsKeptASecondLaterUntilANormalEnd()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryFile), 5000);
     m_session.reset();
     QVERIFY(!QFile::exists(recoveryFile));
+}
+
+// Loading the named file would throw away the one game the player has not saved.
+void TestSession::restoredGameWinsOverTheCommandLine()
+{
+    const QString recoveryFile = m_program->filePath(u"Spiele/(wiederherstellung).txt"_s);
+    // What a crashed run leaves behind.
+    m_session.reset();
+    fixture::lay(m(), 113, u'H');
+    QVERIFY(writeGame(m(), recoveryFile));
+    const QByteArray crashed = gameFile(m());
+    const QString named = m_program->filePath(u"partie.txt"_s);
+    QVERIFY(QFile::copy(QFINDTESTDATA("../data/spiel.txt"), named));
+
+    m_m = std::make_unique<Murmex>();
+    m_woerterbuch = std::make_unique<Woerterbuch>(*m_m);
+    m_session = std::make_unique<Session>(*m_m, *m_woerterbuch, m_program->path(), QString());
+    FakePlatform fake;
+    fake.answerNext(true);
+    m_session->start(fake.platform());
+    m_session->loadAtStart(named);
+
+    QCOMPARE(gameFile(m()), crashed);
+    QCOMPARE(fake.messages().size(), 1);
+    QVERIFY(fake.messages().first().text.contains(u"wiederhergestellt"_s));
+    QVERIFY(fake.messages().first().text.contains(named));
+    QVERIFY(m().gameFile.isEmpty());
+    m_session->noteChange();
+    QTest::qWait(1500);
+    QFile kept(recoveryFile);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), crashed);
+    m_session.reset();
 }
 
 QTEST_GUILESS_MAIN(TestSession)

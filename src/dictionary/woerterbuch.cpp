@@ -7,6 +7,7 @@
 #include "scoring/resultline.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace {
 
@@ -117,6 +118,7 @@ void Woerterbuch::Command1_Click()
 
 void Woerterbuch::Command2_Click(MessageBoxes& messages)
 {
+    takeWordsSavedMeanwhile();
     SequentialWriter writer;
     for (const QString& word : List2.lines())
         writer.writeText(word);
@@ -174,6 +176,18 @@ void Woerterbuch::Text2_Change()
     Text2.setText(Text2.text().toUpper());
     Option1.select(2);
     Option1.select(0);
+}
+
+void Woerterbuch::takeWordsSavedMeanwhile()
+{
+    const QStringList lines = List2.lines();
+    QSet<QString> known(lines.cbegin(), lines.cend());
+    for (const QString& word : readWordList(filePath())) {
+        if (!word.isEmpty() && !known.contains(word)) {
+            List2.addItem(word);
+            known.insert(word);
+        }
+    }
 }
 
 void Woerterbuch::copyWordListToFilter()

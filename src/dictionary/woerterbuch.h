@@ -61,6 +61,8 @@ public:
     bool loaded = false;
 
 private:
+    // Another copy of the program may have saved words to the file since this one read it.
+    void takeWordsSavedMeanwhile();
     void copyWordListToFilter();
 
     const Murmex& m_main;

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void filtering();
     void savingWritesTheWholeListAndHides();
     void unsavableListStaysInTheWindow();
+    void twoCopiesKeepEachOthersWords();
     void endeWritesNothing();
     void openingLoadsOnce();
     void gameLoadingPanelLetsCollectAgain_data();
@@ -278,6 +279,28 @@ void TestWoerterbuch::unsavableListStaysInTheWindow()
     QCOMPARE(w.List2.lines(), QStringList{u"HAUS"_s});
     QVERIFY(w.command2Enabled);
     QVERIFY(w.visible);
+}
+
+// Two copies of the program on one data directory, each saving the words it collected.
+void TestWoerterbuch::twoCopiesKeepEachOthersWords()
+{
+    writeFile("TAL\r\n");
+    Murmex other;
+    other.dataDirectory = m_main->dataDirectory;
+    Woerterbuch first(*m_main);
+    Woerterbuch second(other);
+    first.Form_Load();
+    second.Form_Load();
+    m_main->Ergebnisliste.addItem(u" 24 HAUS H8 - H11"_s);
+    other.Ergebnisliste.addItem(u" 18 QUA H8 - J8"_s);
+    FakePlatform fake;
+    for (Woerterbuch* copy : {&first, &second}) {
+        copy->Command1_Click();
+        copy->Command2_Click(fake.platform().messages);
+    }
+    QCOMPARE(fileBytes(), QByteArray("HAUS\r\nQUA\r\nTAL\r\n"));
+    QCOMPARE(second.List2.lines(), (QStringList{u"HAUS"_s, u"QUA"_s, u"TAL"_s}));
+    QVERIFY(fake.messages().isEmpty());
 }
 
 void TestWoerterbuch::endeWritesNothing()

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The graph is mapped from a file by name; a file in memory, rewritten for each input, keeps
+// The graph is read from a file by name; a file in memory, rewritten for each input, keeps
 // the disk's write-back out of every run.
 QString writeInput(const std::uint8_t* data, std::size_t size)
 {
@@ -18,7 +18,7 @@ QString writeInput(const std::uint8_t* data, std::size_t size)
     return QStringLiteral("/proc/self/fd/%1").arg(descriptor);
 }
 
-// Three letters deep from the root: every step of a mapped graph stays inside its file.
+// Three letters deep from the root: every step of a graph read stays inside its records.
 void walk(const WordGraph& graph, WordGraph::Node node, int depth)
 {
     graph.isWord(node);
@@ -33,10 +33,10 @@ void walk(const WordGraph& graph, WordGraph::Node node, int depth)
 
 } // namespace
 
-// Any graph file is either refused or mapped into a graph that can be walked safely.
+// Any graph file is either refused or read into a graph that can be walked safely.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::optional<WordGraph> graph = WordGraph::map(writeInput(data, size));
+    const std::optional<WordGraph> graph = WordGraph::read(writeInput(data, size));
     if (!graph)
         return 0;
     walk(*graph, graph->root(), 0);

@@ -54,19 +54,19 @@ qint64 walk(const WordGraph& graph, WordGraph::Node node)
 
 } // namespace
 
-// The German graph as the build made it: mapping, look-ups and following letters.
+// The German graph as the build made it: reading, look-ups and following letters.
 class BenchLexicon : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Opening, mapping and checking the whole file, as the first look-up of a run does.
-    void mapGraph()
+    // Opening, reading and checking the whole file, as the first look-up of a run does.
+    void readGraph()
     {
         QBENCHMARK
         {
             const std::optional<WordGraph> graph
-                = WordGraph::map(QStringLiteral(MURMEX_GRAPH_FILE));
+                = WordGraph::read(QStringLiteral(MURMEX_GRAPH_FILE));
             QVERIFY(graph.has_value());
         }
     }
@@ -90,7 +90,7 @@ private Q_SLOTS:
     // Every letter tried at every node of the graph: the move generator's inner step.
     void followEveryLetter()
     {
-        const std::optional<WordGraph> graph = WordGraph::map(QStringLiteral(MURMEX_GRAPH_FILE));
+        const std::optional<WordGraph> graph = WordGraph::read(QStringLiteral(MURMEX_GRAPH_FILE));
         QVERIFY(graph.has_value());
         qint64 steps = 0;
         QBENCHMARK

@@ -11,11 +11,11 @@ Lexicon::Lexicon(QString graphPath)
 const WordGraph& Lexicon::mainGraph() const
 {
     // One attempt per run: a missing file leaves the player's own words as all that is known.
-    if (!m_mapTried) {
-        m_mapTried = true;
-        if (std::optional<WordGraph> graph = WordGraph::map(m_graphPath)) {
+    if (!m_readTried) {
+        m_readTried = true;
+        if (std::optional<WordGraph> graph = WordGraph::read(m_graphPath)) {
             m_main = std::move(*graph);
-            m_mapped = true;
+            m_graphRead = true;
         }
     }
     return m_main;
@@ -56,5 +56,5 @@ const WordGraph* Lexicon::germanWordsAlone() const
 bool Lexicon::graphAvailable() const
 {
     mainGraph();
-    return m_mapped;
+    return m_graphRead;
 }

@@ -3,12 +3,12 @@
 
 #include "lexicon/wordgraph.h"
 
-// The words the program knows: the German word graph, mapped when first needed, and the
+// The words the program knows: the German word graph, read when first needed, and the
 // player's own words from the personal word list.
 class Lexicon
 {
 public:
-    explicit Lexicon(QString graphPath); // maps nothing yet
+    explicit Lexicon(QString graphPath); // reads nothing yet
 
     // A position in both graphs at once; a word is known when either knows it.
     struct Node
@@ -18,7 +18,7 @@ public:
         bool inMain = true;
         bool inOwn = true;
     };
-    Node root() const; // maps the graph on first use
+    Node root() const; // reads the graph on first use
     // The labels a word of either graph goes on with, as bits 1..29.
     std::uint32_t nextLetters(const Node& node) const
     {
@@ -41,7 +41,7 @@ public:
         return (node.inMain && m_main.isWord(node.main)) || (node.inOwn && m_own.isWord(node.own));
     }
     bool contains(QStringView upperCaseWord) const; // a blank's letter checked as upper case
-    // The German word graph, mapped, while the player's own words are none; else nullptr.
+    // The German word graph, read, while the player's own words are none; else nullptr.
     const WordGraph* germanWordsAlone() const;
 
     void setOwnWords(const QStringList& words); // normalised like the graph's words
@@ -51,8 +51,8 @@ private:
     const WordGraph& mainGraph() const;
 
     QString m_graphPath;
-    mutable bool m_mapTried = false;
-    mutable bool m_mapped = false;
+    mutable bool m_readTried = false;
+    mutable bool m_graphRead = false;
     mutable WordGraph m_main;
     WordGraph m_own;
 };

@@ -12,10 +12,23 @@
 
 namespace {
 
-// The file: this tag, the record count, then the records as they lie in memory.
-constexpr char kTag[8] = {'M', 'X', 'W', 'G', 'R', 'P', 'H', '2'};
-constexpr qint64 kHeaderSize = sizeof kTag + sizeof(std::uint32_t);
+// The file: this tag, the record count, the records' checksum, then the records as they lie
+// in memory.
+constexpr char kTag[8] = {'M', 'X', 'W', 'G', 'R', 'P', 'H', '3'};
+constexpr qint64 kHeaderSize = sizeof kTag + 2 * sizeof(std::uint32_t);
+// Far more than every German word needs, little enough to read into memory.
+constexpr std::uint32_t kMostRecords = 1u << 23;
 using Record = WordGraph::Record;
+
+// Each step is a bijection of the sum, so any one changed word changes the result.
+std::uint32_t checksumOf(const Record* records, std::uint32_t count)
+{
+    std::uint32_t sum = 2166136261u;
+    for (std::uint32_t i = 0; i < count; ++i)
+        for (const std::uint32_t word : {records[i].bits, records[i].children})
+            sum = (sum ^ word) * 16777619u;
+    return sum;
+}
 
 std::string labelsOf(QStringView word)
 {
@@ -126,9 +139,7 @@ bool recordsSound(const Record* records, std::uint32_t count)
 
 struct WordGraph::Storage
 {
-    std::vector<Record> built;
-    QFile file; // keeps a mapped graph's memory alive
-    std::uint32_t count = 0;
+    std::vector<Record> records;
 };
 
 WordGraph::WordGraph()
@@ -155,35 +166,39 @@ WordGraph WordGraph::fromWords(const QStringList& words)
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     auto storage = std::make_unique<Storage>();
-    storage->built = Builder(keys).records();
-    storage->count = std::uint32_t(storage->built.size());
-    const Record* records = storage->built.data();
+    storage->records = Builder(keys).records();
+    const Record* records = storage->records.data();
     WordGraph graph(std::move(storage));
     graph.m_records = records;
     return graph;
 }
 
-std::optional<WordGraph> WordGraph::map(const QString& path)
+std::optional<WordGraph> WordGraph::read(const QString& path)
 {
-    auto storage = std::make_unique<Storage>();
-    storage->file.setFileName(path);
-    if (!storage->file.open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const qint64 size = storage->file.size();
-    if (size < kHeaderSize)
-        return std::nullopt;
-    const uchar* data = storage->file.map(0, size);
-    if (data == nullptr || std::memcmp(data, kTag, sizeof kTag) != 0)
-        return std::nullopt;
+    char header[kHeaderSize];
     std::uint32_t count = 0;
-    std::memcpy(&count, data + sizeof kTag, sizeof count);
-    if (count == 0 || size != kHeaderSize + qint64(count) * qint64(sizeof(Record)))
+    std::uint32_t checksum = 0;
+    if (file.read(header, kHeaderSize) != kHeaderSize
+        || std::memcmp(header, kTag, sizeof kTag) != 0)
         return std::nullopt;
-    // The mapping is page-aligned and the header a multiple of four bytes long.
-    const auto* records = reinterpret_cast<const Record*>(data + kHeaderSize);
-    if (!recordsSound(records, count))
+    std::memcpy(&count, header + sizeof kTag, sizeof count);
+    std::memcpy(&checksum, header + sizeof kTag + sizeof count, sizeof checksum);
+    if (count == 0 || count > kMostRecords
+        || file.size() != kHeaderSize + qint64(count) * qint64(sizeof(Record)))
         return std::nullopt;
-    storage->count = count;
+    // Read, not mapped: a file cut short or replaced while the program runs must not take
+    // the pages of a running search away.
+    auto storage = std::make_unique<Storage>();
+    storage->records.resize(count);
+    const qint64 bytes = qint64(count) * qint64(sizeof(Record));
+    if (file.read(reinterpret_cast<char*>(storage->records.data()), bytes) != bytes
+        || checksumOf(storage->records.data(), count) != checksum
+        || !recordsSound(storage->records.data(), count))
+        return std::nullopt;
+    const Record* records = storage->records.data();
     WordGraph graph(std::move(storage));
     graph.m_records = records;
     return graph;
@@ -191,12 +206,14 @@ std::optional<WordGraph> WordGraph::map(const QString& path)
 
 bool WordGraph::write(const QString& path) const
 {
-    const std::uint32_t count = m_storage->count;
+    const auto count = std::uint32_t(m_storage->records.size());
+    const std::uint32_t checksum = checksumOf(m_records, count);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(kTag, sizeof kTag);
     file.write(reinterpret_cast<const char*>(&count), sizeof count);
+    file.write(reinterpret_cast<const char*>(&checksum), sizeof checksum);
     file.write(reinterpret_cast<const char*>(m_records), qint64(count) * qint64(sizeof(Record)));
     return file.commit();
 }

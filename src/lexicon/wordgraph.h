@@ -35,8 +35,8 @@ public:
 
     // Words of upper-case A–Z, Ä, Ö, Ü; others are skipped. Order and duplicates do not matter.
     static WordGraph fromWords(const QStringList& words);
-    // Maps a graph file written by write() read-only; nullopt when missing or damaged.
-    static std::optional<WordGraph> map(const QString& path);
+    // Reads a graph file written by write(); nullopt when missing or damaged.
+    static std::optional<WordGraph> read(const QString& path);
     bool write(const QString& path) const;
 
     Node root() const { return 0; }

@@ -30,7 +30,7 @@ class TestGermanGraph : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        std::optional<WordGraph> graph = WordGraph::map(QStringLiteral(MURMEX_GRAPH_FILE));
+        std::optional<WordGraph> graph = WordGraph::read(QStringLiteral(MURMEX_GRAPH_FILE));
         QVERIFY(graph.has_value());
         m_graph = std::move(*graph);
     }

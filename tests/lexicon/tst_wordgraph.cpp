@@ -12,6 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The file's tag, record count and checksum come before the records.
+constexpr int kHeader = 16;
+
 const QStringList kWords
     = {u"HAUS"_s, u"HAUSE"_s, u"HAUT"_s, u"ÖL"_s, u"ÜBER"_s, u"ZÄH"_s, u"HAUS"_s, u"AB"_s};
 
@@ -94,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(node, afterH);
     }
 
-    // Random word sets: what is written and mapped again spells the same words.
+    // Random word sets: what is written and read again spells the same words.
     void writeThenMapRoundTrips_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -116,9 +119,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"words.dawg"_s);
         QVERIFY(WordGraph::fromWords(words).write(path));
-        const std::optional<WordGraph> mapped = WordGraph::map(path);
-        QVERIFY2(mapped.has_value(), qPrintable(u"seed "_s + QString::number(seed)));
-        QCOMPARE(allWords(*mapped), sortedUnique(words));
+        const std::optional<WordGraph> read = WordGraph::read(path);
+        QVERIFY2(read.has_value(), qPrintable(u"seed "_s + QString::number(seed)));
+        QCOMPARE(allWords(*read), sortedUnique(words));
     }
 
     void mapRefusesMissingAndDamagedFiles_data()
@@ -132,7 +135,7 @@ private Q_SLOTS:
         const QByteArray good = file.readAll();
 
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("header only") << good.left(12);
+        QTest::newRow("header only") << good.left(kHeader);
         QTest::newRow("truncated") << good.left(good.size() - 4);
         QTest::newRow("trailing bytes") << good + QByteArray(4, '\0');
         QByteArray tag = good;
@@ -140,30 +143,34 @@ private Q_SLOTS:
         QTest::newRow("wrong tag") << tag;
         // The root's children sent far outside the file.
         QByteArray offset = good;
-        offset[12 + 7] = char(0x7f);
+        offset[kHeader + 7] = char(0x7f);
         QTest::newRow("offset outside") << offset;
         // The root's first child sent back to the root: a walk that never ends.
         QByteArray loop = good;
-        loop[12 + 4] = 0;
-        loop[12 + 5] = 0;
-        loop[12 + 6] = 0;
-        loop[12 + 7] = 0;
+        loop[kHeader + 4] = 0;
+        loop[kHeader + 5] = 0;
+        loop[kHeader + 6] = 0;
+        loop[kHeader + 7] = 0;
         QTest::newRow("loop") << loop;
         QByteArray unknownBits = good;
-        unknownBits[12 + 3] = char(0x40);
+        unknownBits[kHeader + 3] = char(0x40);
         QTest::newRow("unknown bits") << unknownBits;
+        // Sound in itself, but no longer the words that were written.
+        QByteArray wordEnd = good;
+        wordEnd[kHeader + 8] = char(wordEnd[kHeader + 8] ^ 1);
+        QTest::newRow("a word's end flipped") << wordEnd;
     }
     void mapRefusesMissingAndDamagedFiles()
     {
         QFETCH(QByteArray, content);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"g.dawg"_s);
-        QVERIFY(!WordGraph::map(path).has_value());
+        QVERIFY(!WordGraph::read(path).has_value());
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
-        QVERIFY(!WordGraph::map(path).has_value());
+        QVERIFY(!WordGraph::read(path).has_value());
     }
 
     // Random bytes changed in a good file: the graph is refused, or every node it reaches lies
@@ -183,14 +190,15 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QByteArray bytes = file.readAll();
-        const qsizetype records = (bytes.size() - 12) / 8;
+        const qsizetype records = (bytes.size() - kHeader) / 8;
         QRandomGenerator random(seed);
         for (int i = 0; i < 8; ++i)
-            bytes[12 + random.bounded(int(bytes.size() - 12))] = char(random.bounded(256));
+            bytes[kHeader + random.bounded(int(bytes.size() - kHeader))]
+                = char(random.bounded(256));
         file.seek(0);
         file.write(bytes);
         file.close();
-        const std::optional<WordGraph> graph = WordGraph::map(path);
+        const std::optional<WordGraph> graph = WordGraph::read(path);
         if (!graph)
             return;
         QList<WordGraph::Node> nodes{graph->root()};
@@ -210,13 +218,28 @@ private Q_SLOTS:
         }
     }
 
+    // The file copied over in place while the program runs: the words read stay.
+    void graphOutlivesItsFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"g.dawg"_s);
+        QVERIFY(WordGraph::fromWords(kWords).write(path));
+        const std::optional<WordGraph> graph = WordGraph::read(path);
+        QVERIFY(graph);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(kHeader));
+        file.close();
+        QCOMPARE(allWords(*graph), sortedUnique(kWords));
+    }
+
     void movedGraphKeepsItsWords()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"g.dawg"_s);
         QVERIFY(WordGraph::fromWords(kWords).write(path));
         WordGraph graph;
-        graph = std::move(*WordGraph::map(path));
+        graph = std::move(*WordGraph::read(path));
         WordGraph moved(std::move(graph));
         QVERIFY(moved.contains(u"ÜBER"));
     }

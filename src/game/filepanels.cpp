@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/filepanels.h"
 
+#include "game/recovery.h"
 #include "model/murmex.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@ void Dir_Change(Murmex& m, int k)
     // Hidden files too: a game saved without a name is ".txt".
     panel.File = QDir(panel.Dir.text())
                      .entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    panel.File.removeIf(Recovery::isLockFile);
 }
 
 void Drive_Change(Murmex& m, int k)

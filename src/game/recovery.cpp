@@ -29,6 +29,11 @@ bool wantsItBack(Platform& platform)
 
 } // namespace
 
+bool Recovery::isLockFile(const QString& fileName)
+{
+    return fileName.startsWith(u"(wiederherstellung") && fileName.endsWith(u").lock");
+}
+
 void Recovery::claimFile(const QString& dataDirectory)
 {
     for (int copy = 1; copy <= kCopies; ++copy) {

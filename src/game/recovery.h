@@ -22,6 +22,9 @@ public:
     // changes is written once and no write happens on the way of a drop.
     static constexpr int kDelayMs = 1000;
 
+    // The locks say which copy holds which file; they are no one's game.
+    static bool isLockFile(const QString& fileName);
+
     // This copy's file; empty before start, without a data directory, or when every file is
     // held by another copy.
     const QString& path() const { return m_path; }

@@ -345,9 +345,14 @@ void TestFilePanels::listsEveryFile()
     Murmex& m = m_game->m;
     makeFile(u".txt"_s);
     makeFile(u"abc.txt"_s);
+    makeFile(u"(wiederherstellung).lock"_s);
+    makeFile(u"(wiederherstellung 2).lock"_s);
     goToDataDirectory(m, kLoadPanel);
     QVERIFY(load().File.contains(u".txt"_s));
     QVERIFY(load().File.contains(u"abc.txt"_s));
+    // The locks of the running copies are the program's own, no game of the player's.
+    QVERIFY(!load().File.contains(u"(wiederherstellung).lock"_s));
+    QVERIFY(!load().File.contains(u"(wiederherstellung 2).lock"_s));
 }
 
 QTEST_GUILESS_MAIN(TestFilePanels)

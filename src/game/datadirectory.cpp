@@ -41,3 +41,23 @@ QString fallbackDataLocation()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
+
+QStringList ownFileNames()
+{
+    return {QStringLiteral("(wiederherstellung)"), QStringLiteral("(aktuell)"),
+        QStringLiteral("optionen"), QStringLiteral("wörter_prüfen"),
+        QStringLiteral("mein_wörterbuch"), QStringLiteral("hilfe"), QStringLiteral("hardcopy"),
+        QStringLiteral("readme")};
+}
+
+bool isOwnFile(const QString& path)
+{
+    QString name = QFileInfo(path).fileName().normalized(QString::NormalizationForm_C);
+    const QString extension = QStringLiteral(".txt");
+    if (name.endsWith(extension, Qt::CaseInsensitive))
+        name.chop(extension.size());
+    for (const QString& own : ownFileNames())
+        if (name.compare(own, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}

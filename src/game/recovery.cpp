@@ -48,15 +48,18 @@ void Recovery::start(Murmex& m, Platform& platform)
     m_written = gameFile(m);
 }
 
-void Recovery::save(Murmex& m)
+WriteResult Recovery::save(Murmex& m)
 {
     if (m.dataDirectory.isEmpty())
-        return;
+        return {};
     const QByteArray game = gameFile(m);
     if (game == m_written)
-        return;
-    if (writeGame(m, path(m)))
+        return {};
+    // Only what is on the disk counts as written.
+    const WriteResult written = writeGame(m, path(m));
+    if (written)
         m_written = game;
+    return written;
 }
 
 void Recovery::end(const Murmex& m)

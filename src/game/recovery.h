@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/filereplace.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,7 +11,8 @@ struct Platform;
 
 // The game in progress, kept in "(wiederherstellung).txt" in the data directory, so that a
 // crash, a kill or a power cut costs at most the last second of play. Every normal end of the
-// program removes the file; a file found at start-up means the last run did not end normally.
+// program removes the file; a file found at start-up means the last run did not end normally,
+// or ended with a game that could not be saved.
 class Recovery
 {
 public:
@@ -25,9 +28,10 @@ public:
     // damaged file is reported and removed. From here on the game as it stands counts as
     // written.
     void start(Murmex& m, Platform& platform);
-    // Writes the game unless the file already holds exactly this game.
-    void save(Murmex& m);
-    // A normal end, whatever the player answered on the way.
+    // Writes the game unless the file already holds exactly this game. A failed write leaves
+    // the file's last good copy and is tried again at the next save.
+    WriteResult save(Murmex& m);
+    // A normal end: the game was saved or the player gave it up. Removes the file.
     void end(const Murmex& m);
 
 private:

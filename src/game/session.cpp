@@ -29,7 +29,10 @@ Session::~Session()
     if (!m_platform)
         return;
     m_recoveryTimer.stop();
-    m_recovery.end(m_m);
+    if (m_m.boardSaved)
+        m_recovery.end(m_m);
+    else
+        m_recovery.save(m_m);
 }
 
 void Session::start(Platform& platform)

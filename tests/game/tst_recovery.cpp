@@ -8,9 +8,12 @@
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +30,8 @@ private Q_SLOTS:
     void startUpOffersTheGame_data();
     void startUpOffersTheGame();
     void damagedFileIsRefusedAndRemoved();
+    void failedWriteKeepsTheLastGoodCopy_data();
+    void failedWriteKeepsTheLastGoodCopy();
 
 private:
     // A run that ended without a normal end: the file holds a game with HAUS on H8..H11.
@@ -153,6 +158,45 @@ void TestRecovery::damagedFileIsRefusedAndRemoved()
     QCOMPARE(run.fake.messages().size(), 1);
     QCOMPARE(run.fake.messages().first().icon, MessageBoxes::Icon::Critical);
     QVERIFY(!QFile::exists(recoveryFile()));
+}
+
+void TestRecovery::failedWriteKeepsTheLastGoodCopy_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::newRow("making the file") << int(writefault::Stage::Create);
+    QTest::newRow("writing") << int(writefault::Stage::Write);
+    QTest::newRow("flushing to the disk") << int(writefault::Stage::Sync);
+    QTest::newRow("closing") << int(writefault::Stage::Close);
+    QTest::newRow("renaming") << int(writefault::Stage::Rename);
+}
+
+// A full disk while the game is kept: the file keeps the game written last, and the next save
+// writes the game again rather than taking it for written.
+void TestRecovery::failedWriteKeepsTheLastGoodCopy()
+{
+    QFETCH(int, stage);
+    Run run(m_program->path());
+    fixture::lay(run.m, 113, u'H');
+    QVERIFY(run.recovery.save(run.m));
+    const QByteArray lastGood = contentOf(recoveryFile());
+    QCOMPARE(lastGood, gameFile(run.m));
+
+    fixture::lay(run.m, 114, u'A');
+    {
+        const writefault::Planted fault([stage](writefault::Stage at, const QString&) {
+            return int(at) == stage ? ENOSPC : 0;
+        });
+        QCOMPARE(run.recovery.save(run.m).problem, WriteResult::Problem::NoSpace);
+        QCOMPARE(contentOf(recoveryFile()), lastGood);
+        QCOMPARE(run.recovery.save(run.m).problem, WriteResult::Problem::NoSpace);
+    }
+    QCOMPARE(contentOf(recoveryFile()), lastGood);
+    QCOMPARE(QDir(m_program->filePath(u"Spiele"_s))
+                 .entryList({u"*wiederherstellung*"_s}, QDir::Files | QDir::Hidden),
+        QStringList{u"(wiederherstellung).txt"_s});
+
+    QVERIFY(run.recovery.save(run.m));
+    QCOMPARE(contentOf(recoveryFile()), gameFile(run.m));
 }
 
 QTEST_GUILESS_MAIN(TestRecovery)

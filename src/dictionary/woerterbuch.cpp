@@ -122,10 +122,10 @@ void Woerterbuch::Command2_Click(MessageBoxes& messages)
     SequentialWriter writer;
     for (const QString& word : List2.lines())
         writer.writeText(word);
-    if (!writer.saveTo(filePath())) {
-        // The words stay collected, so that saving can be tried again.
+    if (const WriteResult written = writer.saveTo(filePath()); !written) {
+        // The words stay collected, so that saving can be tried again; the old file stays.
         messages.inform(QStringLiteral("Mein Wörterbuch"),
-            QStringLiteral("Das Wörterbuch konnte nicht gespeichert werden:\n")
+            u"Das Wörterbuch konnte nicht gespeichert werden: " + germanReason(written) + u"\n\n"
                 + QDir::toNativeSeparators(filePath())
                 + QStringLiteral("\n\nDie Wörter bleiben im Fenster erhalten."),
             MessageBoxes::Icon::Critical);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/datadirectory.h"
 
+#include "game/recovery.h"
 #include "platform/installlayout.h"
 
 #include <QDir>
@@ -40,4 +41,25 @@ QString usableDataDirectory(const QString& base)
 QString fallbackDataLocation()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QStringList ownFileNames()
+{
+    return {QStringLiteral("(wiederherstellung)"), QStringLiteral("(aktuell)"),
+        QStringLiteral("optionen"), QStringLiteral("wörter_prüfen"),
+        QStringLiteral("mein_wörterbuch"), QStringLiteral("hilfe"), QStringLiteral("hardcopy"),
+        QStringLiteral("readme")};
+}
+
+bool isOwnFile(const QString& path)
+{
+    QString name = QFileInfo(path).fileName().normalized(QString::NormalizationForm_C);
+    const QString extension = QStringLiteral(".txt");
+    if (name.endsWith(extension, Qt::CaseInsensitive))
+        name.chop(extension.size());
+    for (const QString& own : ownFileNames())
+        if (name.compare(own, Qt::CaseInsensitive) == 0)
+            return true;
+    // Every running copy of the program keeps a recovery file of its own.
+    return Recovery::isRecoveryName(name);
 }

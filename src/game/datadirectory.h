@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The directory "Spiele" beside the program, created when missing. When it cannot be created
 // or written there, "Spiele" in the fallback location is used instead. An installed program,
@@ -14,3 +15,14 @@ QString usableDataDirectory(const QString& base);
 
 // Where "Spiele" goes when the program directory cannot take it.
 QString fallbackDataLocation();
+
+// The names the save panel refuses for a game, without ".txt": those of the files the program
+// writes into "Spiele" itself, "(wiederherstellung)" (and "(wiederherstellung 2)" … of the
+// other running copies), "(aktuell)", "optionen" (.ini),
+// "wörter_prüfen" (.ini), "mein_wörterbuch", "hilfe" and "hardcopy" (.pdf), and "readme",
+// which the game reader refuses. A game saved under one of them would be overwritten, removed
+// or read as something else by the program.
+QStringList ownFileNames();
+// Whether the game file at path (directory/name.txt) has one of those names, whatever the
+// case of its letters or the way its umlauts are composed.
+bool isOwnFile(const QString& path);

@@ -45,7 +45,7 @@ QByteArray gameFile(Murmex& m)
     return gameWriter(m).bytes();
 }
 
-bool writeGame(Murmex& m, const QString& path)
+WriteResult writeGame(Murmex& m, const QString& path)
 {
     return gameWriter(m).saveTo(path);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/filereplace.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,5 +13,6 @@ struct Murmex;
 // characters are dropped from ergebnis_sortiert first, so the shown list loses them too.
 QByteArray gameFile(Murmex& m);
 
-// Replaces the file as a whole; False when nothing was written and the old file is intact.
-bool writeGame(Murmex& m, const QString& path);
+// Replaces the file as a whole; on failure nothing was written, the old file is intact and the
+// result says why.
+WriteResult writeGame(Murmex& m, const QString& path);

@@ -6,6 +6,8 @@
 #include "platform/platform.h"
 #include "scoring/resultlists.h"
 
+#include <QDir>
+
 void Option1_Click(Murmex& m, int k)
 {
     // Either button of the first two pairs shows the result list anew.
@@ -20,8 +22,9 @@ void Option1_Click(Murmex& m, int k)
 
 void optionen_Command1_Click(Murmex& m, Platform& platform)
 {
-    if (!writeOptionsFile(m))
+    if (const WriteResult written = writeOptionsFile(m); !written)
         platform.messages.inform(kAchtung.toString(),
-            u"Die Optionen konnten nicht gespeichert werden:\n" + optionsFilePath(m),
+            u"Die Optionen konnten nicht gespeichert werden: " + germanReason(written) + u"\n\n"
+                + QDir::toNativeSeparators(optionsFilePath(m)),
             MessageBoxes::Icon::Critical);
 }

@@ -13,7 +13,7 @@ QString optionsFilePath(const Murmex& m)
     return QDir(m.dataDirectory).filePath(QStringLiteral("optionen.ini"));
 }
 
-bool writeOptionsFile(const Murmex& m)
+WriteResult writeOptionsFile(const Murmex& m)
 {
     SequentialWriter file;
     for (int k = 0; k < m.Option1.count(); ++k)

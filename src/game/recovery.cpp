@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -29,9 +30,16 @@ bool wantsItBack(Platform& platform)
 
 } // namespace
 
+bool Recovery::isRecoveryName(const QString& baseName)
+{
+    static const QRegularExpression name(QStringLiteral("^\\(wiederherstellung( [0-9]+)?\\)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return name.match(baseName).hasMatch();
+}
+
 bool Recovery::isLockFile(const QString& fileName)
 {
-    return fileName.startsWith(u"(wiederherstellung") && fileName.endsWith(u").lock");
+    return fileName.endsWith(u".lock") && isRecoveryName(fileName.chopped(5));
 }
 
 void Recovery::claimFile(const QString& dataDirectory)
@@ -78,15 +86,18 @@ bool Recovery::start(Murmex& m, Platform& platform)
     return restored;
 }
 
-void Recovery::save(Murmex& m)
+WriteResult Recovery::save(Murmex& m)
 {
     if (m_path.isEmpty())
-        return;
+        return {};
     const QByteArray game = gameFile(m);
     if (game == m_written)
-        return;
-    if (writeGame(m, m_path))
+        return {};
+    // Only what is on the disk counts as written.
+    const WriteResult written = writeGame(m, m_path);
+    if (written)
         m_written = game;
+    return written;
 }
 
 void Recovery::end()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/filereplace.h"
+
 #include <QByteArray>
 #include <QLockFile>
 #include <QString>
@@ -12,9 +14,10 @@ struct Platform;
 
 // The game in progress, kept in "(wiederherstellung).txt" in the data directory, so that a
 // crash, a kill or a power cut costs at most the last second of play. Every normal end of the
-// program removes the file; a file found at start-up means the last run did not end normally.
-// Each running copy of the program holds a lock on a file of its own ("(wiederherstellung
-// 2).txt" for the second, …), so that a copy never offers or removes another one's game.
+// program removes the file; a file found at start-up means the last run did not end normally,
+// or ended with a game that could not be saved. Each running copy of the program holds a lock
+// on a file of its own ("(wiederherstellung 2).txt" for the second, …), so that a copy never
+// offers or removes another one's game.
 class Recovery
 {
 public:
@@ -22,6 +25,9 @@ public:
     // changes is written once and no write happens on the way of a drop.
     static constexpr int kDelayMs = 1000;
 
+    // "(wiederherstellung)", "(wiederherstellung 2)", …: the names of the copies' files,
+    // whatever the case of the letters.
+    static bool isRecoveryName(const QString& baseName);
     // The locks say which copy holds which file; they are no one's game.
     static bool isLockFile(const QString& fileName);
 
@@ -36,9 +42,10 @@ public:
     // at all (a folder, a broken link) or empty is not offered. From here on the game as it
     // stands counts as written. True when a game was restored.
     bool start(Murmex& m, Platform& platform);
-    // Writes the game unless the file already holds exactly this game.
-    void save(Murmex& m);
-    // A normal end, whatever the player answered on the way.
+    // Writes the game unless the file already holds exactly this game. A failed write leaves
+    // the file's last good copy and is tried again at the next save.
+    WriteResult save(Murmex& m);
+    // A normal end: the game was saved or the player gave it up. Removes the file.
     void end();
 
 private:

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/savecommands.h"
 
+#include "game/datadirectory.h"
 #include "game/filepanels.h"
 #include "game/gamewriter.h"
 #include "model/murmex.h"
 #include "model/windowtitle.h"
 #include "platform/platform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,15 +38,25 @@ void aimSavePanel(Murmex& m)
     save.file_komplett = gamePath(save.Dir.text(), name);
 }
 
-void tellNotSaved(Platform& platform, const QString& path)
+void tellOwnName(Platform& platform, const QString& path)
 {
     platform.messages.inform(kAchtung.toString(),
-        u"Das Spiel konnte nicht gespeichert werden:\n" + path
-            + u"\n\nBitte einen anderen Namen oder ein anderes Verzeichnis wählen.",
+        u"Das Spiel kann nicht unter dem Namen „" + QFileInfo(path).completeBaseName()
+            + u"“ gespeichert werden: So heißt eine Datei, die das Programm selbst "
+              u"schreibt.\n\nBitte einen anderen Namen wählen.",
         MessageBoxes::Icon::Critical);
 }
 
 } // namespace
+
+void tellNotSaved(Platform& platform, const QString& path, const WriteResult& result)
+{
+    platform.messages.inform(kAchtung.toString(),
+        u"Das Spiel konnte nicht gespeichert werden: " + germanReason(result) + u"\n\n"
+            + QDir::toNativeSeparators(path)
+            + u"\n\nBitte einen anderen Namen oder ein anderes Verzeichnis wählen.",
+        MessageBoxes::Icon::Critical);
+}
 
 void Command4_Click(Murmex& m)
 {
@@ -63,13 +75,16 @@ void speichern_Click(Murmex& m, Platform& platform)
         return;
     }
     const QString path = save.file_komplett;
+    // The program would overwrite or remove the game, or read it as something else.
+    if (isOwnFile(path))
+        return tellOwnName(platform, path);
     if (!path.endsWith(u"letztes_brett.txt") && existsForReading(path)
         && !platform.messages.askYesNo(kAchtung.toString(),
             QStringLiteral("die Datei exisiert schon, soll sie überschrieben werden"),
             MessageBoxes::Icon::None))
         return;
-    if (!writeGame(m, path)) {
-        tellNotSaved(platform, path);
+    if (const WriteResult written = writeGame(m, path); !written) {
+        tellNotSaved(platform, path, written);
         return;
     }
     save.shown = false;
@@ -79,19 +94,30 @@ void speichern_Click(Murmex& m, Platform& platform)
     m.boardSaved = true;
 }
 
-bool quickSave(Murmex& m)
+WriteResult quickSave(Murmex& m)
 {
-    if (m.gameFile.isEmpty() || !writeGame(m, m.gameFile))
-        return false;
-    m.boardSaved = true;
-    return true;
+    const WriteResult written = writeGame(m, m.gameFile);
+    if (written)
+        m.boardSaved = true;
+    return written;
+}
+
+QString savableGameFile(Murmex& m, Platform& platform)
+{
+    if (m.gameFile.isEmpty())
+        return {};
+    if (isOwnFile(m.gameFile)) {
+        tellOwnName(platform, m.gameFile);
+        return {};
+    }
+    return m.gameFile;
 }
 
 void Command12_Click(Murmex& m, Platform& platform)
 {
-    // A game without a name gets one in the save panel rather than landing on some file.
-    if (m.gameFile.isEmpty())
+    // A game without a file gets one in the save panel rather than landing on some file.
+    if (savableGameFile(m, platform).isEmpty())
         return Command4_Click(m);
-    if (!quickSave(m))
-        tellNotSaved(platform, m.gameFile);
+    if (const WriteResult saved = quickSave(m); !saved)
+        tellNotSaved(platform, m.gameFile, saved);
 }

@@ -33,7 +33,10 @@ Session::~Session()
     if (!m_platform)
         return;
     m_recoveryTimer.stop();
-    m_recovery.end();
+    if (m_m.boardSaved)
+        m_recovery.end();
+    else
+        m_recovery.save(m_m);
 }
 
 void Session::start(Platform& platform)

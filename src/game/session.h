@@ -26,7 +26,10 @@ class Session
 public:
     Session(Murmex& m, Woerterbuch& woerterbuch, const QString& programDirectory,
         QString fallbackLocation);
-    // However the session ends, with the program or without, the game ended normally.
+    // The end of the session. A game that was saved or given up (the board counts as saved)
+    // ends the recovery normally, which removes its file. A game that could not be saved and
+    // that the player did not give up is kept there once more; where that fails too, the file
+    // keeps its last good copy. Either way the next start offers it.
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

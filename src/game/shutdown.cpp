@@ -9,6 +9,17 @@
 #include "model/murmex.h"
 #include "platform/platform.h"
 
+#include <QDir>
+
+namespace {
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
 bool Command7_Click(Murmex& m, Platform& platform)
 {
     return saveQuestion(m, platform);
@@ -28,27 +39,45 @@ bool Form_Unload(Murmex& m, Platform& platform, const QString& fallbackLocation)
     case MessageBoxes::Answer::Cancel:
         return false;
     }
-    // A game without a name gets one in the save panel rather than landing on some file.
-    if (m.gameFile.isEmpty()) {
+    // A game without a file gets one in the save panel rather than landing on some file, and
+    // so does a game named like one of the program's own files.
+    if (savableGameFile(m, platform).isEmpty()) {
         Command4_Click(m);
         return false;
     }
-    if (quickSave(m))
+    const WriteResult saved = quickSave(m);
+    if (saved)
         return true;
 
     const QString failed = m.gameFile;
     const QString rescueDirectory = usableDataDirectory(fallbackLocation);
     const QString rescue = gamePath(rescueDirectory, QStringLiteral("(aktuell)"));
     const QString title = kAchtung.toString();
-    if (!rescueDirectory.isEmpty() && writeGame(m, rescue))
+    const QString notSaved = u"Das Spiel konnte nicht unter\n" + native(failed)
+        + u"\ngespeichert werden: " + germanReason(saved);
+    const WriteResult rescued = rescueDirectory.isEmpty() ? WriteResult{} : writeGame(m, rescue);
+    if (!rescueDirectory.isEmpty() && rescued) {
+        // The game is kept, if not where the player wanted it.
+        m.boardSaved = true;
         platform.messages.inform(title,
-            u"Das Spiel konnte nicht unter\n" + failed + u"\ngespeichert werden.\n\nEs wurde in\n"
-                + rescue + u"\ngesichert.",
+            notSaved + u"\n\nEs wurde in\n" + native(rescue) + u"\ngesichert.",
             MessageBoxes::Icon::Information);
-    else
-        platform.messages.inform(title,
-            u"Das Spiel konnte nicht gespeichert werden:\n" + failed
-                + u"\n\nAuch eine Sicherung im Ausweichverzeichnis war nicht möglich.",
-            MessageBoxes::Icon::Critical);
-    return true;
+        return true;
+    }
+
+    // Nothing could be written: the program ends only on the player's word, and then the
+    // session keeps the recovery file, as the board is still unsaved.
+    const QString rescueFailed = rescueDirectory.isEmpty()
+        ? QStringLiteral("Auch eine Sicherung im Ausweichverzeichnis war nicht möglich.")
+        : u"Auch eine Sicherung in\n" + native(rescue) + u"\nwar nicht möglich: "
+            + germanReason(rescued);
+    if (platform.messages.askYesNoDefaultNo(title,
+            notSaved + u"\n\n" + rescueFailed
+                + u"\n\nSoll das Programm trotzdem beendet werden? Die Änderungen gehen dann "
+                  u"verloren.",
+            MessageBoxes::Icon::Critical))
+        return true;
+    // The window stays, with the save panel to choose another name or folder.
+    Command4_Click(m);
+    return false;
 }

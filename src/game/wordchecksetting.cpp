@@ -2,6 +2,7 @@
 #include "game/wordchecksetting.h"
 
 #include "model/murmex.h"
+#include "platform/messageboxes.h"
 #include "platform/sequentialreader.h"
 #include "platform/sequentialwriter.h"
 
@@ -22,7 +23,7 @@ void readWordCheckSetting(Murmex& m)
         m.checkWords = false;
 }
 
-void mnu_woerterpruefen_Click(Murmex& m)
+void mnu_woerterpruefen_Click(Murmex& m, MessageBoxes& messages)
 {
     m.checkWords = !m.checkWords;
     // Without a data directory the choice lasts for this run only.
@@ -30,5 +31,10 @@ void mnu_woerterpruefen_Click(Murmex& m)
         return;
     SequentialWriter file;
     file.writeText(m.checkWords ? QStringLiteral("1") : QStringLiteral("0"));
-    file.saveTo(wordCheckFilePath(m));
+    if (const WriteResult written = file.saveTo(wordCheckFilePath(m)); !written)
+        messages.inform(kAchtung.toString(),
+            u"Die Einstellung „Wörter prüfen“ konnte nicht gespeichert werden: "
+                + germanReason(written) + u"\n\n" + QDir::toNativeSeparators(wordCheckFilePath(m))
+                + u"\n\nSie gilt nur, bis das Programm endet.",
+            MessageBoxes::Icon::Critical);
 }

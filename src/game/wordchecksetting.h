@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class MessageBoxes;
 struct Murmex;
 
 // "Wörter prüfen" is kept from run to run in a file of its own beside optionen.ini, which
@@ -12,5 +13,7 @@ QString wordCheckFilePath(const Murmex& m);
 // Start-up: a missing or unreadable file leaves the check on.
 void readWordCheckSetting(Murmex& m);
 
-// The menu item "Wörter prüfen": turns the check on or off and keeps the choice.
-void mnu_woerterpruefen_Click(Murmex& m);
+// The menu item "Wörter prüfen": turns the check on or off and keeps the choice. When the file
+// cannot be written, the old one stays, the choice lasts for this run and the player is told
+// why.
+void mnu_woerterpruefen_Click(Murmex& m, MessageBoxes& messages);

@@ -21,5 +21,8 @@ public:
     // Yes and No as above, but Escape and the close box give Cancel: for questions whose No
     // throws something away.
     virtual Answer askYesNoOrCancel(const QString& title, const QString& text, Icon icon) = 0;
+    // Yes and No with No the default button, Escape and the close box No too: for questions
+    // whose Yes throws something away.
+    virtual bool askYesNoDefaultNo(const QString& title, const QString& text, Icon icon) = 0;
     virtual void inform(const QString& title, const QString& text, Icon icon) = 0;
 };

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/filereplace.h"
+
 #include <QList>
 #include <QString>
 
-// The default printer. Where no printer is installed, output goes to a PDF file instead.
+// The default printer. Where no printer is installed, output goes to a PDF file instead, which
+// is replaced as a whole or not at all (replaceFile).
 class Printer
 {
 public:
@@ -20,6 +23,8 @@ public:
         bool printed = false;
         // The file meant to take the page in place of a printer; empty for a real printer.
         QString pdfPath;
+        // Why the PDF file could not be written; the old file then stays as it was.
+        WriteResult written;
     };
 
     virtual ~Printer() = default;

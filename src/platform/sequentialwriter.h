@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ansitext.h"
+#include "platform/filereplace.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,9 +17,11 @@ public:
     void writeQuoted(const QString& value);
 
     QByteArray bytes() const;
-    // Replaces the file as a whole: a failed or interrupted write leaves the old one intact,
-    // and so does a code page the toolkit cannot encode, which would write an empty file.
-    bool saveTo(const QString& path, const ansi::CodePage& codePage = ansi::windows1252()) const;
+    // Replaces the file as a whole (replaceFile): a failed or interrupted write leaves the old
+    // one intact, and so does a code page the toolkit cannot encode, which would write an
+    // empty file.
+    WriteResult saveTo(
+        const QString& path, const ansi::CodePage& codePage = ansi::windows1252()) const;
 
 private:
     QString m_text;

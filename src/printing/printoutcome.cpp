@@ -11,8 +11,9 @@ void reportPrintOutcome(
         const QString text = pdfPath.isEmpty()
             ? QStringLiteral("Der Drucker hat die Seite nicht angenommen.")
             : QString(QStringLiteral("Es ist kein Drucker eingerichtet, und die PDF-Datei "
-                                     "konnte nicht geschrieben werden:\n\n")
-                + pdfPath);
+                                     "konnte nicht geschrieben werden")
+                + (outcome.written ? QStringLiteral(":") : u": " + germanReason(outcome.written))
+                + u"\n\n" + pdfPath);
         messages.inform(title, text, MessageBoxes::Icon::Critical);
         return;
     }

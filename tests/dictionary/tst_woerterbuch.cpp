@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/woerterbuch.h"
 #include "model/murmex.h"
+#include "platform/filereplace.h"
 #include "support/fakeplatform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +29,7 @@ private Q_SLOTS:
     void savingWritesTheWholeListAndHides();
     void unsavableListStaysInTheWindow();
     void twoCopiesKeepEachOthersWords();
+    void fullDiskKeepsTheOldFile();
     void endeWritesNothing();
     void openingLoadsOnce();
     void gameLoadingPanelLetsCollectAgain_data();
@@ -301,6 +305,37 @@ void TestWoerterbuch::twoCopiesKeepEachOthersWords()
     QCOMPARE(fileBytes(), QByteArray("HAUS\r\nQUA\r\nTAL\r\n"));
     QCOMPARE(second.List2.lines(), (QStringList{u"HAUS"_s, u"QUA"_s, u"TAL"_s}));
     QVERIFY(fake.messages().isEmpty());
+}
+
+// A full disk: "mein_wörterbuch.txt" keeps the words written last, the window keeps the new
+// ones, and the player is told why.
+void TestWoerterbuch::fullDiskKeepsTheOldFile()
+{
+    writeFile("TAL\r\n");
+    m_main->Ergebnisliste.addItem(u" 24 HAUS H8 - H11"_s);
+    Woerterbuch w(*m_main);
+    w.Form_Load();
+    w.visible = true;
+    w.Command1_Click();
+    FakePlatform fake;
+    {
+        const writefault::Planted fault([](writefault::Stage stage, const QString&) {
+            return stage == writefault::Stage::Write ? ENOSPC : 0;
+        });
+        w.Command2_Click(fake.platform().messages);
+    }
+    QCOMPARE(fileBytes(), QByteArray("TAL\r\n"));
+    QCOMPARE(QDir(m_data->path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList{u"mein_wörterbuch.txt"_s});
+    QCOMPARE(fake.messages().size(), 1);
+    QCOMPARE(fake.messages().at(0).title, u"Mein Wörterbuch"_s);
+    QCOMPARE(fake.messages().at(0).text,
+        u"Das Wörterbuch konnte nicht gespeichert werden: Auf dem Datenträger ist kein Platz "
+        "mehr.\n\n"_s
+            + w.filePath() + u"\n\nDie Wörter bleiben im Fenster erhalten."_s);
+    QCOMPARE(w.List2.lines(), (QStringList{u"HAUS"_s, u"TAL"_s}));
+    QVERIFY(w.command2Enabled);
+    QVERIFY(w.visible);
 }
 
 void TestWoerterbuch::endeWritesNothing()

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/woerterbuch.h"
+#include "game/datadirectory.h"
 #include "game/filepanels.h"
 #include "game/gamewriter.h"
 #include "game/loadcommand.h"
 #include "game/newgame.h"
+#include "game/optionsfile.h"
+#include "game/recovery.h"
 #include "game/savecommands.h"
 #include "game/shutdown.h"
 #include "game/startup.h"
+#include "game/wordchecksetting.h"
 #include "model/murmex.h"
 #include "model/windowtitle.h"
 #include "support/boardfixture.h"
@@ -43,6 +48,11 @@ private Q_SLOTS:
     void driveChange();
     void onePanelAtATime();
     void listsEveryFile();
+    void ownFileNamesAreRefused_data();
+    void ownFileNamesAreRefused();
+    void ownFileNameIsNotQuickSaved_data();
+    void ownFileNameIsNotQuickSaved();
+    void ownFileNamesNameEveryFileTheProgramWrites();
 
 private:
     // The game abc loaded from the data directory, which holds its file.
@@ -353,6 +363,108 @@ void TestFilePanels::listsEveryFile()
     // The locks of the running copies are the program's own, no game of the player's.
     QVERIFY(!load().File.contains(u"(wiederherstellung).lock"_s));
     QVERIFY(!load().File.contains(u"(wiederherstellung 2).lock"_s));
+}
+
+namespace {
+
+void addOwnNameRows()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file"); // as the program writes it
+    for (const QString& name : ownFileNames())
+        QTest::newRow(qPrintable(name)) << name << name;
+    QTest::newRow("capitals") << u"(Wiederherstellung)"_s << u"(wiederherstellung)"_s;
+    QTest::newRow("all capitals") << u"MEIN_WÖRTERBUCH"_s << u"mein_wörterbuch"_s;
+    QTest::newRow("umlaut composed of two") << u"mein_wo\u0308rterbuch"_s << u"mein_wörterbuch"_s;
+}
+
+QString ownNameMessage(const QString& name)
+{
+    return u"Das Spiel kann nicht unter dem Namen „"_s + name
+        + u"“ gespeichert werden: So heißt eine Datei, die das Programm selbst schreibt."
+          u"\n\nBitte einen anderen Namen wählen."_s;
+}
+
+} // namespace
+
+void TestFilePanels::ownFileNamesAreRefused_data()
+{
+    addOwnNameRows();
+}
+
+// Saved as "(wiederherstellung)", a game would be the recovery file and removed at the next
+// normal end; the other names are overwritten or read by the program. The file stays as it
+// was, the game unsaved, the panel open.
+void TestFilePanels::ownFileNamesAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    Murmex& m = m_game->m;
+    makeFile(file + u".txt");
+    Command4_Click(m);
+    save().Datei.setText(name);
+    m_game->fake.answerNext(true);
+    speichern_Click(m, m_game->fake.platform());
+
+    QVERIFY(m_game->fake.questions().isEmpty());
+    QCOMPARE(m_game->fake.messages().size(), 1);
+    QCOMPARE(m_game->fake.messages().first().title, u"A c h t u n g !!!"_s);
+    QCOMPARE(m_game->fake.messages().first().text, ownNameMessage(name));
+    QCOMPARE(m_game->fake.messages().first().icon, MessageBoxes::Icon::Critical);
+    QCOMPARE(contentOf(file + u".txt"), QByteArray("alt\r\n"));
+    QCOMPARE(QDir(m.dataDirectory).entryList({u"*.txt"_s}, QDir::Files | QDir::Hidden),
+        QStringList{file + u".txt"});
+    QVERIFY(save().shown);
+    QVERIFY(!m.boardSaved);
+    QCOMPARE(load().Datei.text(), QString());
+    QCOMPARE(m.title, title::base());
+}
+
+void TestFilePanels::ownFileNameIsNotQuickSaved_data()
+{
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("Spiel speichern") << false;
+    QTest::newRow("closing the window") << true;
+}
+
+// The recovery file loaded as a game: "Spiel speichern" and the save on closing open the save
+// panel instead of writing over it.
+void TestFilePanels::ownFileNameIsNotQuickSaved()
+{
+    QFETCH(bool, closing);
+    Murmex& m = m_game->m;
+    const QByteArray loaded = m_game->loadFromDataDirectory(u"(wiederherstellung)"_s);
+    QCOMPARE(load().Datei.text(), u"(wiederherstellung)"_s);
+    if (closing) {
+        m_game->fake.answerNext(true);
+        QTemporaryDir fallback;
+        QVERIFY(!Form_Unload(m, m_game->fake.platform(), fallback.path()));
+        QVERIFY(!QFile::exists(fallback.filePath(u"Spiele/(aktuell).txt"_s)));
+    } else {
+        Command12_Click(m, m_game->fake.platform());
+    }
+    QCOMPARE(m_game->fake.messages().size(), 1);
+    QCOMPARE(m_game->fake.messages().first().text, ownNameMessage(u"(wiederherstellung)"_s));
+    QCOMPARE(contentOf(u"(wiederherstellung).txt"_s), loaded);
+    QVERIFY(save().shown);
+    QVERIFY(!m.boardSaved);
+}
+
+// The refused names follow the files: every file the program writes into "Spiele".
+void TestFilePanels::ownFileNamesNameEveryFileTheProgramWrites()
+{
+    const Murmex& m = m_game->m;
+    const QStringList written = {data(u"(wiederherstellung).txt"_s),
+        data(u"(wiederherstellung 2).txt"_s), optionsFilePath(m), wordCheckFilePath(m),
+        wordListPath(m.dataDirectory), gamePath(m.dataDirectory, u"(aktuell)"_s),
+        data(u"hilfe.pdf"_s), data(u"hardcopy.pdf"_s)};
+    for (const QString& path : written) {
+        const QString name = QFileInfo(path).completeBaseName();
+        QVERIFY2(isOwnFile(gamePath(m.dataDirectory, name)), qPrintable(name));
+    }
+    QVERIFY(!isOwnFile(data(u"abc.txt"_s)));
+    QVERIFY(!isOwnFile(data(u"(wiederherstellung)2.txt"_s)));
+    QVERIFY(!isOwnFile(data(u"mein_wörterbuch_alt.txt"_s)));
 }
 
 QTEST_GUILESS_MAIN(TestFilePanels)

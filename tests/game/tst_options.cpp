@@ -3,12 +3,15 @@
 #include "game/optionsfile.h"
 #include "game/startup.h"
 #include "model/murmex.h"
+#include "platform/filereplace.h"
 #include "support/fakeplatform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +26,7 @@ private Q_SLOTS:
     void listOptionsRefreshAtOnce();
     void savingWritesTheSelections();
     void failedSaveIsReported();
+    void fullDiskKeepsTheOldFile();
 };
 
 namespace {
@@ -155,6 +159,31 @@ void TestOptions::failedSaveIsReported()
     optionen_Command1_Click(m, fake.platform());
     QCOMPARE(fake.messages().size(), 1);
     QVERIFY(fake.messages().first().text.contains(optionsFilePath(m)));
+    QVERIFY(
+        fake.messages().first().text.contains(u"Unter diesem Namen gibt es schon einen Ordner."_s));
+}
+
+void TestOptions::fullDiskKeepsTheOldFile()
+{
+    QTemporaryDir program;
+    FakePlatform fake;
+    Murmex m;
+    Form_Load(m, program.path(), {});
+    const QByteArray old = optionsFile(program.path());
+    QCOMPARE(old, QByteArray(kDesignFile));
+    m.Option1.select(0);
+    {
+        const writefault::Planted fault([](writefault::Stage stage, const QString&) {
+            return stage == writefault::Stage::Sync ? ENOSPC : 0;
+        });
+        optionen_Command1_Click(m, fake.platform());
+    }
+    QCOMPARE(optionsFile(program.path()), old);
+    QCOMPARE(fake.messages().size(), 1);
+    QCOMPARE(fake.messages().first().text,
+        u"Die Optionen konnten nicht gespeichert werden: Auf dem Datenträger ist kein Platz "
+        "mehr.\n\n"_s
+            + optionsFilePath(m));
 }
 
 QTEST_GUILESS_MAIN(TestOptions)

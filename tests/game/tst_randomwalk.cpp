@@ -4,6 +4,7 @@
 #include "game/gamewriter.h"
 #include "game/loadcommand.h"
 #include "game/newgame.h"
+#include "game/recovery.h"
 #include "game/savecommands.h"
 #include "game/startup.h"
 #include "lists/candidatelist.h"
@@ -12,6 +13,7 @@
 #include "model/murmex.h"
 #include "model/statestring.h"
 #include "model/tileset.h"
+#include "platform/filereplace.h"
 #include "scoring/rechnen.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
@@ -19,17 +21,24 @@
 #include "tiles/cellevents.h"
 #include "tiles/turncommands.h"
 
+#include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
+#include <cerrno>
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 // Long seeded walks through what a player can do; after every step no tile is lost or doubled,
 // the booking is the board, the points are the board's and the game file reads back as it was.
+// Now and then a save or the recovery file meets a disk that fails at a seeded moment: then
+// every file is as it was before and the game is unchanged.
 class TestRandomWalk : public QObject
 {
     Q_OBJECT
@@ -52,6 +61,8 @@ public:
     {
         Form_Load(m, m_program.path(), {});
         Form_Load(m_readBack, m_program.path(), {});
+        m_recovery.start(m, m_platform);
+        m_startGame = gameFile(m);
     }
 
     // One random action, named for the failure report.
@@ -70,7 +81,7 @@ private:
         bool (*shown)(const Murmex&);
         std::function<void(Walk&)> run;
     };
-    static const std::array<Action, 17> kActions;
+    static const std::array<Action, 21> kActions;
 
     int below(int bound) { return int(m_random.bounded(bound)); }
     bool chance(int percent) { return below(100) < percent; }
@@ -89,7 +100,12 @@ private:
     void layListedWord();
     void deleteListedWord();
     void saveAndLoad();
+    // Runs a save while the disk fails at a seeded stage with a seeded error.
+    void failingWrite(const std::function<WriteResult()>& save);
+    void keepForRecovery();
+    QMap<QString, QByteArray> filesInTheDataDirectory() const;
 
+    QString writeFailure();
     QString tileConservation() const;
     QString bookingOfTheBoard() const;
     QString pointsOfTheBoard();
@@ -102,6 +118,10 @@ private:
     int m_answersGiven = 0;
     int m_lettersGiven = 0;
     Murmex m_readBack;
+    Recovery m_recovery;
+    QByteArray m_startGame;
+    // What a step of the failing disk found broken; empty while all holds.
+    QString m_writeProblem;
 };
 
 bool always(const Murmex&)
@@ -126,7 +146,7 @@ bool drawCommandShown(const Murmex& m)
 }
 
 // Writing files is slow, as the disk is asked to keep them; those steps are rare.
-const std::array<Walk::Action, 17> Walk::kActions = {{
+const std::array<Walk::Action, 21> Walk::kActions = {{
     {"drag", 160, always, [](Walk& w) { w.drag(); }},
     {"click", 24, always, [](Walk& w) { w.click(w.anyCell()); }},
     {"double-click", 32, always, [](Walk& w) { w.doubleClick(); }},
@@ -145,6 +165,25 @@ const std::array<Walk::Action, 17> Walk::kActions = {{
     {"Spiel speichern", 1, pointsShown, [](Walk& w) { Command12_Click(w.m, w.m_platform); }},
     {"Abbruch", 4, always, [](Walk& w) { Abbruch_Click(w.m, kSavePanel); }},
     {"Neues Spiel", 4, always, [](Walk& w) { neu_Click(w.m, w.m_platform); }},
+    {"speichern, Datenträger versagt", 1, always,
+        [](Walk& w) {
+            w.failingWrite([&w] {
+                Command4_Click(w.m);
+                w.m.laden_speichern[kSavePanel].Datei.setText(u"walk"_s);
+                speichern_Click(w.m, w.m_platform);
+                return WriteResult{};
+            });
+        }},
+    {"Spiel speichern, Datenträger versagt", 1, pointsShown,
+        [](Walk& w) {
+            w.failingWrite([&w] {
+                Command12_Click(w.m, w.m_platform);
+                return WriteResult{};
+            });
+        }},
+    {"Wiederherstellung", 2, always, [](Walk& w) { w.keepForRecovery(); }},
+    {"Wiederherstellung, Datenträger versagt", 1, always,
+        [](Walk& w) { w.failingWrite([&w] { return w.m_recovery.save(w.m); }); }},
 }};
 
 QString Walk::step()
@@ -286,10 +325,75 @@ void Walk::saveAndLoad()
     }
 }
 
+QMap<QString, QByteArray> Walk::filesInTheDataDirectory() const
+{
+    QMap<QString, QByteArray> files;
+    const QDir directory(m.dataDirectory);
+    for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(directory.filePath(name));
+        files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    return files;
+}
+
+// The disk fails at the n-th stage of the replacements the save makes, n and the error drawn
+// from the seed. A save that writes nothing (a question declined, the panel opened) is
+// checked all the same: then too nothing changes.
+void Walk::failingWrite(const std::function<WriteResult()>& save)
+{
+    constexpr int kStagesOfOneWrite = 5;
+    const int errors[] = {ENOSPC, EDQUOT, EACCES, EROFS, EIO};
+    const int failAt = below(kStagesOfOneWrite);
+    const int error = errors[below(int(std::size(errors)))];
+
+    const QMap<QString, QByteArray> filesBefore = filesInTheDataDirectory();
+    const QByteArray gameBefore = gameFile(m);
+    const bool savedBefore = m.boardSaved;
+    const QString titleBefore = m.title;
+    const QString fileBefore = m.gameFile;
+    const qsizetype messagesBefore = m_fake.messages().size();
+    int stages = 0;
+    WriteResult result;
+    {
+        const writefault::Planted fault(
+            [&](writefault::Stage, const QString&) { return stages++ == failAt ? error : 0; });
+        result = save();
+    }
+    const QString reason = germanReason(WriteResult::fromSystemError(error));
+    if (filesInTheDataDirectory() != filesBefore)
+        m_writeProblem = u"a failed write changed the files of the data directory"_s;
+    else if (gameFile(m) != gameBefore)
+        m_writeProblem = u"a failed write changed the game"_s;
+    else if (m.boardSaved != savedBefore || m.title != titleBefore || m.gameFile != fileBefore)
+        m_writeProblem = u"a failed write counts the game as saved"_s;
+    else if (stages > failAt && m_fake.messages().size() == messagesBefore && result.ok())
+        m_writeProblem = u"a failed write was neither told nor returned"_s;
+    else if (stages > failAt && m_fake.messages().size() > messagesBefore
+        && !m_fake.messages().last().text.contains(reason))
+        m_writeProblem
+            = u"a failed write was told without its reason: "_s + m_fake.messages().last().text;
+}
+
+// The recovery file holds the game after a save, even when the save before it failed.
+void Walk::keepForRecovery()
+{
+    m_recovery.save(m);
+    QFile file(m_recovery.path());
+    const QByteArray game = gameFile(m);
+    if (!file.exists() ? game != m_startGame
+                       : !file.open(QIODevice::ReadOnly) || file.readAll() != game)
+        m_writeProblem = u"the recovery file does not hold the game"_s;
+}
+
+QString Walk::writeFailure()
+{
+    return std::exchange(m_writeProblem, QString());
+}
+
 QString Walk::brokenRule()
 {
     for (const QString& broken :
-        {tileConservation(), bookingOfTheBoard(), pointsOfTheBoard(), roundTrip()})
+        {writeFailure(), tileConservation(), bookingOfTheBoard(), pointsOfTheBoard(), roundTrip()})
         if (!broken.isEmpty())
             return broken;
     return {};

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(MessageBoxes::Answer)
@@ -31,6 +33,8 @@ private Q_SLOTS:
     void nothingToRestoreIsNeverOffered_data();
     void nothingToRestoreIsNeverOffered();
     void twoCopiesKeepTheirOwnFiles();
+    void failedWriteKeepsTheLastGoodCopy_data();
+    void failedWriteKeepsTheLastGoodCopy();
 
 private:
     // A run that ended without a normal end: the file holds a game with HAUS on H8..H11.
@@ -210,6 +214,46 @@ void TestRecovery::twoCopiesKeepTheirOwnFiles()
 
     QVERIFY(!QFile::exists(second.recovery.path()));
     QCOMPARE(contentOf(first.recovery.path()), gameFile(first.m));
+}
+
+void TestRecovery::failedWriteKeepsTheLastGoodCopy_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::newRow("making the file") << int(writefault::Stage::Create);
+    QTest::newRow("writing") << int(writefault::Stage::Write);
+    QTest::newRow("flushing to the disk") << int(writefault::Stage::Sync);
+    QTest::newRow("closing") << int(writefault::Stage::Close);
+    QTest::newRow("renaming") << int(writefault::Stage::Rename);
+}
+
+// A full disk while the game is kept: the file keeps the game written last, and the next save
+// writes the game again rather than taking it for written.
+void TestRecovery::failedWriteKeepsTheLastGoodCopy()
+{
+    QFETCH(int, stage);
+    Run run(m_program->path());
+    fixture::lay(run.m, 113, u'H');
+    QVERIFY(run.recovery.save(run.m));
+    const QByteArray lastGood = contentOf(recoveryFile());
+    QCOMPARE(lastGood, gameFile(run.m));
+
+    fixture::lay(run.m, 114, u'A');
+    {
+        const writefault::Planted fault([stage](writefault::Stage at, const QString&) {
+            return int(at) == stage ? ENOSPC : 0;
+        });
+        QCOMPARE(run.recovery.save(run.m).problem, WriteResult::Problem::NoSpace);
+        QCOMPARE(contentOf(recoveryFile()), lastGood);
+        QCOMPARE(run.recovery.save(run.m).problem, WriteResult::Problem::NoSpace);
+    }
+    QCOMPARE(contentOf(recoveryFile()), lastGood);
+    QStringList left = QDir(m_program->filePath(u"Spiele"_s))
+                           .entryList({u"*wiederherstellung*"_s}, QDir::Files | QDir::Hidden);
+    left.removeIf(Recovery::isLockFile);
+    QCOMPARE(left, QStringList{u"(wiederherstellung).txt"_s});
+
+    QVERIFY(run.recovery.save(run.m));
+    QCOMPARE(contentOf(recoveryFile()), gameFile(run.m));
 }
 
 QTEST_GUILESS_MAIN(TestRecovery)

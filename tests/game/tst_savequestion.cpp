@@ -14,7 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cerrno>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -23,11 +27,14 @@ namespace {
 enum class Command { NewGame, End, Load };
 // What the player does in the save panel that the question's Yes opened.
 enum class InPanel { Cancel, DeclineOverwrite, FailedWrite, Save };
+// Why no save can be written on closing.
+enum class Blocked { FolderAndNoFallback, DiskFull };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(InPanel)
+Q_DECLARE_METATYPE(Blocked)
 Q_DECLARE_METATYPE(MessageBoxes::Answer)
 
 class TestSaveQuestion : public QObject
@@ -44,6 +51,8 @@ private Q_SLOTS:
     void askedAgainUntilReallySaved();
     void closingTheWindow_data();
     void closingTheWindow();
+    void closingWhenNothingCanBeWritten_data();
+    void closingWhenNothingCanBeWritten();
 
 private:
     // True when the command was carried out.
@@ -257,8 +266,101 @@ void TestSaveQuestion::closingTheWindow()
     QCOMPARE(file.readAll(), gameFile(m));
     // Only the rescue is reported, with the place where the game is now.
     QCOMPARE(m_game->fake.messages().size(), targetBlocked ? 1 : 0);
-    if (targetBlocked)
-        QVERIFY(m_game->fake.messages().first().text.contains(rescue));
+    if (targetBlocked) {
+        const QString told = m_game->fake.messages().first().text;
+        QVERIFY(told.contains(rescue));
+        QVERIFY(told.contains(u"Unter diesem Namen gibt es schon einen Ordner."_s));
+        // The game is kept, if elsewhere: the recovery may end.
+        QVERIFY(m.boardSaved);
+    }
+}
+
+void TestSaveQuestion::closingWhenNothingCanBeWritten_data()
+{
+    using Answer = MessageBoxes::Answer;
+    QTest::addColumn<Blocked>("blocked");
+    QTest::addColumn<Answer>("endAnyway");
+    QTest::addColumn<QString>("reason");
+    const QString folder = u"Unter diesem Namen gibt es schon einen Ordner."_s;
+    const QString full = u"Auf dem Datenträger ist kein Platz mehr."_s;
+    QTest::newRow("a folder has the name, no fallback: stay")
+        << Blocked::FolderAndNoFallback << Answer::No << folder;
+    QTest::newRow("a folder has the name, no fallback: Escape stays")
+        << Blocked::FolderAndNoFallback << Answer::Cancel << folder;
+    QTest::newRow("a folder has the name, no fallback: end anyway")
+        << Blocked::FolderAndNoFallback << Answer::Yes << folder;
+    QTest::newRow("disk full: stay") << Blocked::DiskFull << Answer::No << full;
+    QTest::newRow("disk full: end anyway") << Blocked::DiskFull << Answer::Yes << full;
+}
+
+// Every save fails: the window closes only on the player's word, default No, and the board
+// stays unsaved either way, so that the session keeps the recovery file.
+void TestSaveQuestion::closingWhenNothingCanBeWritten()
+{
+    QFETCH(Blocked, blocked);
+    QFETCH(MessageBoxes::Answer, endAnyway);
+    QFETCH(QString, reason);
+    Murmex& m = m_game->m;
+    m_game->loadFromDataDirectory(u"abc"_s);
+    fixture::lay(m, 114, u'A');
+    m.boardSaved = false;
+
+    QTemporaryDir fallbackDir;
+    // A file where the fallback folder should be: no folder can be made there.
+    QTemporaryFile fallbackFile;
+    QVERIFY(fallbackFile.open());
+    QString fallback = fallbackDir.path();
+    std::optional<writefault::Planted> fault;
+    if (blocked == Blocked::FolderAndNoFallback) {
+        QVERIFY(QFile::remove(data(u"abc.txt"_s)));
+        QVERIFY(QDir(m.dataDirectory).mkdir(u"abc.txt"_s));
+        fallback = fallbackFile.fileName();
+    } else {
+        QFile old(data(u"abc.txt"_s));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("alt\r\n");
+        old.close();
+        fault.emplace([](writefault::Stage stage, const QString&) {
+            return stage == writefault::Stage::Write ? ENOSPC : 0;
+        });
+    }
+    const QByteArray game = gameFile(m);
+
+    m_game->fake.answerNext(true);
+    m_game->fake.answerNext(endAnyway);
+    const bool closes = Form_Unload(m, m_game->fake.platform(), fallback);
+
+    QCOMPARE(closes, endAnyway == MessageBoxes::Answer::Yes);
+    QCOMPARE(m_game->fake.questions().size(), 2);
+    const FakePlatform::Question& question = m_game->fake.questions().at(1);
+    QCOMPARE(question.title, u"A c h t u n g !!!"_s);
+    QVERIFY(question.defaultNo);
+    QCOMPARE(question.icon, MessageBoxes::Icon::Critical);
+    QVERIFY2(question.text.startsWith(u"Das Spiel konnte nicht unter\n"_s + data(u"abc.txt"_s)
+                 + u"\ngespeichert werden: "_s + reason),
+        qPrintable(question.text));
+    QVERIFY(question.text.endsWith(
+        u"\n\nSoll das Programm trotzdem beendet werden? Die Änderungen gehen dann verloren."_s));
+    if (blocked == Blocked::DiskFull)
+        QVERIFY(question.text.contains(u"Auch eine Sicherung in\n"_s
+            + fallbackDir.filePath(u"Spiele/(aktuell).txt"_s) + u"\nwar nicht möglich: "_s
+            + reason));
+    else
+        QVERIFY(question.text.contains(
+            u"Auch eine Sicherung im Ausweichverzeichnis war nicht möglich."_s));
+    QVERIFY(m_game->fake.messages().isEmpty());
+    // Unsaved, whatever the answer; staying opens the save panel for another name or folder.
+    QVERIFY(!m.boardSaved);
+    QCOMPARE(m.laden_speichern[kSavePanel].shown, !closes);
+    QCOMPARE(gameFile(m), game);
+    if (blocked == Blocked::DiskFull) {
+        QFile old(data(u"abc.txt"_s));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("alt\r\n"));
+        QVERIFY(!QFile::exists(fallbackDir.filePath(u"Spiele/(aktuell).txt"_s)));
+    } else {
+        QVERIFY(QFileInfo(data(u"abc.txt"_s)).isDir());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSaveQuestion)

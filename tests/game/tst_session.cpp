@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 class TestSession : public QObject
@@ -29,6 +32,8 @@ private Q_SLOTS:
     void computerTurnIsOneStep();
     void gameIsKeptASecondLaterUntilANormalEnd();
     void restoredGameWinsOverTheCommandLine();
+    void unsavedEndKeepsTheRecoveryFile_data();
+    void unsavedEndKeepsTheRecoveryFile();
 
 private:
     QString rackLetters() const
@@ -139,6 +144,16 @@ void TestSession::computerTurnIsOneStep()
     QVERIFY(!session.canUndo());
 }
 
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 void TestSession::gameIsKeptASecondLaterUntilANormalEnd()
 {
     const QString recoveryFile = m_program->filePath(u"Spiele/(wiederherstellung).txt"_s);
@@ -146,6 +161,8 @@ void TestSession::gameIsKeptASecondLaterUntilANormalEnd()
     m_session->drop(CellRef::board(113), CellRef::rack(0));
     QVERIFY(!QFile::exists(recoveryFile));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryFile), 5000);
+    // Saved, or given up by the save question's No: the board counts as saved.
+    m().boardSaved = true;
     m_session.reset();
     QVERIFY(!QFile::exists(recoveryFile));
 }
@@ -181,6 +198,51 @@ void TestSession::restoredGameWinsOverTheCommandLine()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), crashed);
     m_session.reset();
+}
+
+void TestSession::unsavedEndKeepsTheRecoveryFile_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("kept once more at the end") << false;
+    QTest::newRow("disk full at the end: the last good copy") << true;
+}
+
+// The player ended anyway after every save had failed: the board is still unsaved. The
+// recovery file stays for the next start, which offers it.
+void TestSession::unsavedEndKeepsTheRecoveryFile()
+{
+    QFETCH(bool, diskFull);
+    const QString recoveryFile = m_program->filePath(u"Spiele/(wiederherstellung).txt"_s);
+    m_session->press(CellRef::rack(0));
+    m_session->drop(CellRef::board(113), CellRef::rack(0));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryFile), 5000);
+    const QByteArray lastGood = contentOf(recoveryFile);
+    m_session->press(CellRef::rack(1));
+    m_session->drop(CellRef::board(114), CellRef::rack(1));
+    QVERIFY(!m().boardSaved);
+    {
+        std::optional<writefault::Planted> fault;
+        if (diskFull)
+            fault.emplace([](writefault::Stage, const QString&) { return ENOSPC; });
+        m_session.reset();
+    }
+    QVERIFY(QFile::exists(recoveryFile));
+    QCOMPARE(contentOf(recoveryFile) == lastGood, diskFull);
+
+    Murmex next;
+    Woerterbuch woerterbuch(next);
+    FakePlatform fake;
+    fake.answerNext(true);
+    {
+        Session restarted(next, woerterbuch, m_program->path(), QString());
+        restarted.start(fake.platform());
+        QCOMPARE(fake.questions().size(), 1);
+        QVERIFY(fake.questions().first().text.contains(u"wiederhergestellt"_s));
+        QVERIFY(next.a[113].showsPicture());
+        QCOMPARE(next.a[114].showsPicture(), !diskFull);
+        next.boardSaved = true;
+    }
+    QVERIFY(!QFile::exists(recoveryFile));
 }
 
 QTEST_GUILESS_MAIN(TestSession)

@@ -3,12 +3,16 @@
 #include "game/startup.h"
 #include "game/wordchecksetting.h"
 #include "model/murmex.h"
+#include "platform/filereplace.h"
+#include "support/fakeplatform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -43,18 +47,20 @@ private Q_SLOTS:
         QByteArray options;
         {
             Murmex m;
+            FakePlatform fake;
             Form_Load(m, dir.path(), dir.path());
             options = contentOf(optionsFilePath(m));
-            mnu_woerterpruefen_Click(m);
+            mnu_woerterpruefen_Click(m, fake.platform().messages);
             QVERIFY(!m.checkWords);
         }
         {
             Murmex m;
+            FakePlatform fake;
             Form_Load(m, dir.path(), dir.path());
             QVERIFY(!m.checkWords);
             QCOMPARE(contentOf(optionsFilePath(m)), options);
             QCOMPARE(options.count("\r\n"), 12);
-            mnu_woerterpruefen_Click(m);
+            mnu_woerterpruefen_Click(m, fake.platform().messages);
             QVERIFY(m.checkWords);
         }
         Murmex m;
@@ -93,9 +99,37 @@ private Q_SLOTS:
     void withoutDataDirectoryForThisRun()
     {
         Murmex m;
+        FakePlatform fake;
         QVERIFY(m.checkWords);
-        mnu_woerterpruefen_Click(m);
+        mnu_woerterpruefen_Click(m, fake.platform().messages);
         QVERIFY(!m.checkWords);
+        QVERIFY(fake.messages().isEmpty());
+    }
+
+    // A full disk: the file keeps the choice written last, the new one lasts for this run, and
+    // the player is told why.
+    void fullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        Murmex m;
+        FakePlatform fake;
+        Form_Load(m, dir.path(), dir.path());
+        mnu_woerterpruefen_Click(m, fake.platform().messages);
+        QCOMPARE(contentOf(wordCheckFilePath(m)), QByteArray("0\r\n"));
+        {
+            const writefault::Planted fault([](writefault::Stage stage, const QString&) {
+                return stage == writefault::Stage::Write ? ENOSPC : 0;
+            });
+            mnu_woerterpruefen_Click(m, fake.platform().messages);
+        }
+        QVERIFY(m.checkWords);
+        QCOMPARE(contentOf(wordCheckFilePath(m)), QByteArray("0\r\n"));
+        QCOMPARE(fake.messages().size(), 1);
+        QCOMPARE(fake.messages().first().icon, MessageBoxes::Icon::Critical);
+        QCOMPARE(fake.messages().first().text,
+            u"Die Einstellung „Wörter prüfen“ konnte nicht gespeichert werden: Auf dem "
+            "Datenträger ist kein Platz mehr.\n\n"_s
+                + wordCheckFilePath(m) + u"\n\nSie gilt nur, bis das Programm endet."_s);
     }
 };
 

@@ -2,9 +2,15 @@
 #include "platform/sequentialreader.h"
 #include "platform/sequentialwriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +28,9 @@ private Q_SLOTS:
     void numbers();
     void files();
     void unusableCodePageWritesNothing();
+    void realWriteFailureKeepsTheOldFile();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
 };
 
 namespace {
@@ -172,10 +181,108 @@ void TestSequentialFile::unusableCodePageWritesNothing()
 
     SequentialWriter writer;
     writer.writeText(u"neu"_s);
-    QVERIFY(!writer.saveTo(path, ansi::CodePage("no-such-code-page")));
+    QCOMPARE(writer.saveTo(path, ansi::CodePage("no-such-code-page")).problem,
+        WriteResult::Problem::NotEncodable);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("alt\r\n"));
+}
+
+namespace {
+
+// Lowers the largest file the process may write, as a real limit of the system, for its
+// lifetime; a write past it fails with EFBIG instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_old;
+        lowered.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_set = false;
+};
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+SequentialWriter largeGame()
+{
+    SequentialWriter writer;
+    for (int i = 0; i < 500; ++i)
+        writer.writeText(u"113 H02 F 1 1 034"_s);
+    return writer;
+}
+
+} // namespace
+
+// The system itself refuses the write, as a full disk does: the file written last stays
+// whole, and nothing else is left in the folder.
+void TestSequentialFile::realWriteFailureKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"spiel.txt"_s);
+    SequentialWriter old;
+    old.writeText(u"alt"_s);
+    QVERIFY(old.saveTo(path));
+
+    WriteResult result;
+    {
+        const FileSizeLimit limit(100);
+        QVERIFY(limit.isSet());
+        result = largeGame().saveTo(path);
+    }
+    QVERIFY(!result);
+    QCOMPARE(result.problem, WriteResult::Problem::TooLarge);
+    QCOMPARE(contentOf(path), QByteArray("alt\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"spiel.txt"_s});
+}
+
+void TestSequentialFile::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::newRow("making the file") << int(writefault::Stage::Create);
+    QTest::newRow("writing") << int(writefault::Stage::Write);
+    QTest::newRow("flushing to the disk") << int(writefault::Stage::Sync);
+    QTest::newRow("closing") << int(writefault::Stage::Close);
+    QTest::newRow("renaming") << int(writefault::Stage::Rename);
+}
+
+void TestSequentialFile::fullDiskKeepsTheOldFile()
+{
+    QFETCH(int, stage);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"spiel.txt"_s);
+    SequentialWriter old;
+    old.writeText(u"alt"_s);
+    QVERIFY(old.saveTo(path));
+
+    const writefault::Planted fault(
+        [stage](writefault::Stage at, const QString&) { return int(at) == stage ? ENOSPC : 0; });
+    const WriteResult result = largeGame().saveTo(path);
+    QCOMPARE(result.problem, WriteResult::Problem::NoSpace);
+    QCOMPARE(germanReason(result), u"Auf dem Datenträger ist kein Platz mehr."_s);
+    QCOMPARE(contentOf(path), QByteArray("alt\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"spiel.txt"_s});
 }
 
 QTEST_GUILESS_MAIN(TestSequentialFile)

@@ -23,6 +23,8 @@ public:
         QString title;
         QString text;
         MessageBoxes::Icon icon;
+        // No is the default button, Escape means No (askYesNoDefaultNo).
+        bool defaultNo = false;
     };
 
     FakePlatform() = default;
@@ -73,16 +75,22 @@ private:
         }
         Answer askYesNoOrCancel(const QString& title, const QString& text, Icon icon) override
         {
-            questions.append({title, text, icon});
+            questions.append({title, text, icon, false});
             if (answers.empty())
                 return Answer::No;
             const Answer answer = answers.front();
             answers.pop_front();
             return answer;
         }
+        bool askYesNoDefaultNo(const QString& title, const QString& text, Icon icon) override
+        {
+            const bool yes = askYesNoOrCancel(title, text, icon) == Answer::Yes;
+            questions.last().defaultNo = true;
+            return yes;
+        }
         void inform(const QString& title, const QString& text, Icon icon) override
         {
-            informed.append({title, text, icon});
+            informed.append({title, text, icon, false});
         }
         std::deque<Answer> answers;
         QList<Question> questions;
@@ -120,12 +128,12 @@ private:
         Outcome printLines(const QList<Line>& lines, const QString&) override
         {
             documents.append(lines);
-            return {true, pdfPath};
+            return {true, pdfPath, {}};
         }
         Outcome printMainWindow(const QString&) override
         {
             ++windows;
-            return {true, pdfPath};
+            return {true, pdfPath, {}};
         }
         QList<QList<Line>> documents;
         int windows = 0;

@@ -15,6 +15,12 @@ struct ProgramWindow
     explicit ProgramWindow(const QString& programDirectory, const QString& fallbackLocation = {})
         : session(m, woerterbuch, programDirectory, fallbackLocation)
     { }
+    // A test's window ends as if the player had given the game up with the save question's No:
+    // the session ends the recovery and removes its file. An unsaved end would keep it, and the
+    // next window in the same directory would ask to restore it.
+    ~ProgramWindow() { m.boardSaved = true; }
+    ProgramWindow(const ProgramWindow&) = delete;
+    ProgramWindow& operator=(const ProgramWindow&) = delete;
 
     // Shows the window and waits until it can be seen.
     [[nodiscard]] bool show()

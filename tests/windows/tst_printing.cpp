@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/hilfetext.h"
 #include "model/murmex.h"
+#include "platform/filereplace.h"
 #include "support/programwindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -14,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +32,7 @@ private Q_SLOTS:
     void cleanup();
     void helpGoesToPdf();
     void hardcopyGoesToPdf();
+    void fullDiskKeepsTheOldPdf();
 
 private:
     std::unique_ptr<QTemporaryDir> m_program;
@@ -183,6 +189,38 @@ void TestPrinting::hardcopyGoesToPdf()
     const QSize size(image.value(3).toInt(), image.value(4).toInt());
     QVERIFY(size.width() >= inside.width());
     QCOMPARE(size.width() * inside.height(), size.height() * inside.width());
+}
+
+// The PDF is made whole before it is written: a full disk leaves the earlier one as it was,
+// and the player is told why.
+void TestPrinting::fullDiskKeepsTheOldPdf()
+{
+    m_shown->window.findChild<QAction*>(u"mnu_hilfe"_s)->trigger();
+    auto* drucken
+        = m_shown->window.findChild<QWidget*>(u"Hilfe"_s)->findChild<QPushButton*>(u"Command2"_s);
+    const QString pdf = m_program->filePath(u"Spiele/hilfe.pdf"_s);
+    {
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("%PDF alt");
+    }
+    QStringList told;
+    {
+        const writefault::Planted fault([](writefault::Stage stage, const QString&) {
+            return stage == writefault::Stage::Write ? ENOSPC : 0;
+        });
+        told = answerMessageBoxes({QMessageBox::Ok}, [&] { drucken->click(); });
+    }
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(
+        told.at(0).contains(u"Auf dem Datenträger ist kein Platz mehr."_s), qPrintable(told.at(0)));
+    QVERIFY(told.at(0).contains(pdf));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("%PDF alt"));
+    QCOMPARE(QDir(m_program->filePath(u"Spiele"_s))
+                 .entryList({u"*hilfe*"_s}, QDir::Files | QDir::Hidden),
+        QStringList{u"hilfe.pdf"_s});
 }
 
 QTEST_MAIN(TestPrinting)

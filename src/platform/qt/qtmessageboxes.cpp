@@ -2,10 +2,18 @@
 #include "platform/qt/qtmessageboxes.h"
 
 #include <QAbstractButton>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+Q_LOGGING_CATEGORY(shownMessages, "murmex.messages", QtWarningMsg)
+
+void logShown(const QString& title, const QString& text)
+{
+    qCInfo(shownMessages).noquote() << title << u'|' << QString(text).replace(u'\n', u' ');
+}
 
 QMessageBox::Icon toQt(MessageBoxes::Icon icon)
 {
@@ -36,6 +44,7 @@ bool QtMessageBoxes::askYesNo(const QString& title, const QString& text, Icon ic
 MessageBoxes::Answer QtMessageBoxes::askYesNoOrCancel(
     const QString& title, const QString& text, Icon icon)
 {
+    logShown(title, text);
     QMessageBox box(toQt(icon), title, text, QMessageBox::Yes | QMessageBox::No, m_parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
@@ -52,8 +61,20 @@ MessageBoxes::Answer QtMessageBoxes::askYesNoOrCancel(
     }
 }
 
+bool QtMessageBoxes::askYesNoDefaultNo(const QString& title, const QString& text, Icon icon)
+{
+    logShown(title, text);
+    QMessageBox box(toQt(icon), title, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtMessageBoxes::inform(const QString& title, const QString& text, Icon icon)
 {
+    logShown(title, text);
     QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, m_parent);
     box.exec();
 }

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+// Every box shown is logged in the category "murmex.messages" (info, off unless enabled, e.g.
+// QT_LOGGING_RULES=murmex.messages.info=true), so that a test of the real program can read it.
 class QtMessageBoxes : public MessageBoxes
 {
 public:
@@ -12,6 +14,7 @@ public:
 
     bool askYesNo(const QString& title, const QString& text, Icon icon) override;
     Answer askYesNoOrCancel(const QString& title, const QString& text, Icon icon) override;
+    bool askYesNoDefaultNo(const QString& title, const QString& text, Icon icon) override;
     void inform(const QString& title, const QString& text, Icon icon) override;
 
 private:

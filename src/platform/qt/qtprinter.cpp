@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qtprinter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -12,20 +14,52 @@ namespace {
 
 // Enough to read the window's small texts on paper.
 constexpr qreal kImageScale = 2.0;
+// As a printer's high resolution for PDF.
+constexpr int kPdfResolution = 1200;
 
-// A PDF printer without a file has nowhere to put the page.
-bool begin(QPainter& painter, QPrinter& printer)
-{
-    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
-        return false;
-    return painter.begin(&printer);
-}
+const QMarginsF kMargins(20, 15, 20, 15);
 
 // What the player sees of the window: the main window without its menu bar.
 QWidget* inside(QWidget* window)
 {
     auto* mainWindow = qobject_cast<QMainWindow*>(window);
     return mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget() : window;
+}
+
+bool drawLines(QPagedPaintDevice& device, const QList<Printer::Line>& lines)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const int pageHeight = painter.viewport().height();
+    int y = 0;
+    for (const Printer::Line& line : lines) {
+        QFont font = painter.font();
+        font.setPointSize(line.pointSize);
+        font.setBold(line.bold);
+        painter.setFont(font);
+        const QFontMetrics metrics = painter.fontMetrics();
+        if (y + metrics.height() > pageHeight) {
+            device.newPage();
+            y = 0;
+        }
+        painter.drawText(0, y + metrics.ascent(), line.text);
+        y += metrics.lineSpacing();
+    }
+    return painter.end();
+}
+
+bool drawImage(QPagedPaintDevice& device, const QPixmap& image, QSize windowSize)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // Texts and edges of the window stay sharp.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    const QRect page = painter.viewport();
+    const QSize size = windowSize.scaled(page.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect(QPoint((page.width() - size.width()) / 2, 0), size), image);
+    return painter.end();
 }
 
 } // namespace
@@ -35,48 +69,43 @@ QtPrinter::QtPrinter(QWidget* window, std::function<QString()> dataDirectory)
     , m_dataDirectory(std::move(dataDirectory))
 { }
 
-// Sets up the default printer or, with none installed, the PDF file; returns that file.
-QString QtPrinter::setUp(
-    QPrinter& printer, const QString& pdfName, QPageLayout::Orientation orientation) const
+// The default printer or, with none installed, the PDF file: made in memory and then written
+// as a whole, so that a full disk leaves the old file as it was.
+Printer::Outcome QtPrinter::print(const QString& pdfName, QPageLayout::Orientation orientation,
+    const std::function<bool(QPagedPaintDevice&)>& draw) const
 {
-    QString pdfPath;
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        const QString directory = m_dataDirectory();
-        pdfPath = directory.isEmpty() ? pdfName : QDir(directory).filePath(pdfName);
-        if (!directory.isEmpty())
-            printer.setOutputFileName(pdfPath);
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QStringLiteral("Murmex-Calculator"));
+        printer.setPageOrientation(orientation);
+        printer.setPageMargins(kMargins, QPageLayout::Millimeter);
+        return {draw(printer), {}, {}};
     }
-    printer.setDocName(QStringLiteral("Murmex-Calculator"));
-    printer.setPageOrientation(orientation);
-    printer.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
-    return pdfPath;
+    const QString directory = m_dataDirectory();
+    // A PDF printer without a file has nowhere to put the page.
+    if (directory.isEmpty())
+        return {false, pdfName, {}};
+    const QString pdfPath = QDir(directory).filePath(pdfName);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(QStringLiteral("Murmex-Calculator"));
+        writer.setCreator(QStringLiteral("Murmex-Calculator"));
+        writer.setResolution(kPdfResolution);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), orientation, kMargins, QPageLayout::Millimeter));
+        if (!draw(writer))
+            return {false, pdfPath, {}};
+    }
+    const WriteResult written = replaceFile(pdfPath, pdf.data());
+    return {written.ok(), pdfPath, written};
 }
 
 Printer::Outcome QtPrinter::printLines(const QList<Line>& lines, const QString& pdfName)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    const QString pdf = setUp(printer, pdfName, QPageLayout::Portrait);
-    QPainter painter;
-    if (!begin(painter, printer))
-        return {false, pdf};
-    const int pageHeight = painter.viewport().height();
-    int y = 0;
-    for (const Line& line : lines) {
-        QFont font = painter.font();
-        font.setPointSize(line.pointSize);
-        font.setBold(line.bold);
-        painter.setFont(font);
-        const QFontMetrics metrics = painter.fontMetrics();
-        if (y + metrics.height() > pageHeight) {
-            printer.newPage();
-            y = 0;
-        }
-        painter.drawText(0, y + metrics.ascent(), line.text);
-        y += metrics.lineSpacing();
-    }
-    return {painter.end(), pdf};
+    return print(pdfName, QPageLayout::Portrait,
+        [&lines](QPagedPaintDevice& device) { return drawLines(device, lines); });
 }
 
 Printer::Outcome QtPrinter::printMainWindow(const QString& pdfName)
@@ -86,17 +115,9 @@ Printer::Outcome QtPrinter::printMainWindow(const QString& pdfName)
     image.setDevicePixelRatio(kImageScale);
     image.fill(Qt::white);
     window->render(&image);
-
-    QPrinter printer(QPrinter::HighResolution);
-    const QString pdf = setUp(printer, pdfName,
-        window->width() > window->height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter painter;
-    if (!begin(painter, printer))
-        return {false, pdf};
-    // Texts and edges of the window stay sharp.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    const QRect page = painter.viewport();
-    const QSize size = window->size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(QPoint((page.width() - size.width()) / 2, 0), size), image);
-    return {painter.end(), pdf};
+    const QSize windowSize = window->size();
+    return print(pdfName,
+        window->width() > window->height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+        [&image, windowSize](
+            QPagedPaintDevice& device) { return drawImage(device, image, windowSize); });
 }

@@ -7,11 +7,12 @@
 
 #include <functional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 // Prints on the default printer without a dialog; with no printer installed the page goes
-// to a PDF file of the given name in the data directory, replacing an earlier one.
+// to a PDF file of the given name in the data directory, replacing an earlier one as a whole
+// or, when it cannot be written, not at all.
 class QtPrinter : public Printer
 {
 public:
@@ -21,8 +22,8 @@ public:
     Outcome printMainWindow(const QString& pdfName) override;
 
 private:
-    QString setUp(
-        QPrinter& printer, const QString& pdfName, QPageLayout::Orientation orientation) const;
+    Outcome print(const QString& pdfName, QPageLayout::Orientation orientation,
+        const std::function<bool(QPagedPaintDevice&)>& draw) const;
 
     QWidget* m_window;
     std::function<QString()> m_dataDirectory;

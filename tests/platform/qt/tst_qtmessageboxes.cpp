@@ -20,11 +20,13 @@ class TestQtMessageBoxes : public QObject
 private Q_SLOTS:
     void answers_data();
     void answers();
+    void defaultNo_data();
+    void defaultNo();
 };
 
 namespace {
 
-enum class Gesture { Yes, No, Escape, CloseBox };
+enum class Gesture { Yes, No, Escape, CloseBox, Return };
 
 // Does to the message box that the question opens what the player does.
 void onceTheBoxIsUp(Gesture gesture)
@@ -43,6 +45,8 @@ void onceTheBoxIsUp(Gesture gesture)
         case Gesture::CloseBox:
             box->close();
             return;
+        case Gesture::Return:
+            return QTest::keyClick(box, Qt::Key_Return);
         }
     });
 }
@@ -77,6 +81,29 @@ void TestQtMessageBoxes::answers()
         answer);
     onceTheBoxIsUp(gesture);
     QCOMPARE(boxes.askYesNo(u"A C H T U N G !!!"_s, u"Frage"_s, MessageBoxes::Icon::Question), yes);
+}
+
+void TestQtMessageBoxes::defaultNo_data()
+{
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << Gesture::Yes << true;
+    QTest::newRow("No") << Gesture::No << false;
+    QTest::newRow("Return presses the default, No") << Gesture::Return << false;
+    QTest::newRow("Escape") << Gesture::Escape << false;
+    QTest::newRow("close box") << Gesture::CloseBox << false;
+}
+
+// For questions whose Yes throws something away: only a deliberate Yes says Yes.
+void TestQtMessageBoxes::defaultNo()
+{
+    QFETCH(Gesture, gesture);
+    QFETCH(bool, yes);
+    QtMessageBoxes boxes(nullptr);
+    onceTheBoxIsUp(gesture);
+    QCOMPARE(boxes.askYesNoDefaultNo(
+                 u"A c h t u n g !!!"_s, u"Trotzdem?"_s, MessageBoxes::Icon::Critical),
+        yes);
 }
 
 QTEST_MAIN(TestQtMessageBoxes)

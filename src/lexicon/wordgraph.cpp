@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lexicon/wordgraph.h"
 
+#include "platform/filereplace.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -208,14 +209,12 @@ bool WordGraph::write(const QString& path) const
 {
     const auto count = std::uint32_t(m_storage->records.size());
     const std::uint32_t checksum = checksumOf(m_records, count);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(kTag, sizeof kTag);
-    file.write(reinterpret_cast<const char*>(&count), sizeof count);
-    file.write(reinterpret_cast<const char*>(&checksum), sizeof checksum);
-    file.write(reinterpret_cast<const char*>(m_records), qint64(count) * qint64(sizeof(Record)));
-    return file.commit();
+    QByteArray content(kTag, sizeof kTag);
+    content.append(reinterpret_cast<const char*>(&count), sizeof count);
+    content.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
+    content.append(
+        reinterpret_cast<const char*>(m_records), qsizetype(count) * qsizetype(sizeof(Record)));
+    return replaceFile(path, content).ok();
 }
 
 bool WordGraph::contains(QStringView upperCaseWord) const

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Some hundred thousand words are a large personal list.
+constexpr qint64 kLargestWordList = 16 * 1024 * 1024;
+
 // The number a text box holds: its leading digits after any blanks, 0 when there are none.
 int numberIn(const QString& text)
 {
@@ -37,7 +40,7 @@ QString wordListPath(const QString& dataDirectory)
 
 QStringList readWordList(const QString& path)
 {
-    std::optional<SequentialReader> file = SequentialReader::open(path);
+    std::optional<SequentialReader> file = SequentialReader::open(path, kLargestWordList);
     return file ? readWordList(*file) : QStringList();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lexicon/wordgraph.h"
 
+#include "platform/regularfile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -15,6 +17,8 @@ namespace {
 // The file: this tag, the record count, then the records as they lie in memory.
 constexpr char kTag[8] = {'M', 'X', 'W', 'G', 'R', 'P', 'H', '2'};
 constexpr qint64 kHeaderSize = sizeof kTag + sizeof(std::uint32_t);
+// The German graph takes a few MB.
+constexpr qint64 kLargestGraph = 256 * 1024 * 1024;
 using Record = WordGraph::Record;
 
 std::string labelsOf(QStringView word)
@@ -127,7 +131,7 @@ bool recordsSound(const Record* records, std::uint32_t count)
 struct WordGraph::Storage
 {
     std::vector<Record> built;
-    QFile file; // keeps a mapped graph's memory alive
+    std::unique_ptr<QFile> file; // keeps a mapped graph's memory alive
     std::uint32_t count = 0;
 };
 
@@ -165,14 +169,16 @@ WordGraph WordGraph::fromWords(const QStringList& words)
 
 std::optional<WordGraph> WordGraph::map(const QString& path)
 {
-    auto storage = std::make_unique<Storage>();
-    storage->file.setFileName(path);
-    if (!storage->file.open(QIODevice::ReadOnly))
+    auto opened = openRegularFile(path, kLargestGraph);
+    auto* file = std::get_if<std::unique_ptr<QFile>>(&opened);
+    if (!file)
         return std::nullopt;
-    const qint64 size = storage->file.size();
+    auto storage = std::make_unique<Storage>();
+    storage->file = std::move(*file);
+    const qint64 size = storage->file->size();
     if (size < kHeaderSize)
         return std::nullopt;
-    const uchar* data = storage->file.map(0, size);
+    const uchar* data = storage->file->map(0, size);
     if (data == nullptr || std::memcmp(data, kTag, sizeof kTag) != 0)
         return std::nullopt;
     std::uint32_t count = 0;

@@ -78,8 +78,7 @@ void Woerterbuch::load(const QStringList& words)
     loaded = true;
     command1Enabled = true;
     List2.clear();
-    for (const QString& word : words)
-        List2.addItem(word);
+    List2.addItems(words);
     removeEmptyFirstLine(List2);
     if (Option1.isSelected(0)) {
         copyWordListToFilter();
@@ -103,11 +102,13 @@ void Woerterbuch::gameLoadingPanelOpened()
 
 void Woerterbuch::Command1_Click()
 {
+    QStringList words;
     for (const QString& line : m_main.Ergebnisliste.lines()) {
         // A blank's letter counts in capitals.
         if (const std::optional<Placement> move = resultline::read(line))
-            List2.addItem(move->word.toUpper());
+            words.append(move->word.toUpper());
     }
+    List2.addItems(words);
     command1Enabled = false;
     removeEmptyFirstLine(List2);
     // The list is sorted, so equal words stand next to each other.
@@ -149,12 +150,14 @@ void Woerterbuch::Option1_Click(int index)
     const int letters = numberIn(Text1.text());
     const QString& first = Text2.text();
     const bool anyFirstLetter = first.isEmpty() || first == u" ";
+    QStringList passing;
     for (const QString& word : List2.lines()) {
         if (!anyFirstLetter && word.left(1) != first)
             continue;
         if (index == 0 || (index == 1 && word.size() == letters))
-            List1.addItem(word);
+            passing.append(word);
     }
+    List1.addItems(passing);
     removeEmptyFirstLine(List1);
 }
 
@@ -181,6 +184,5 @@ void Woerterbuch::Text2_Change()
 
 void Woerterbuch::copyWordListToFilter()
 {
-    for (const QString& word : List2.lines())
-        List1.addItem(word);
+    List1.addItems(List2.lines());
 }

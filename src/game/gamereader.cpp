@@ -66,10 +66,8 @@ void apply(Murmex& m, const GameFile& game)
     m.gelegt.clear();
     m.ergebnis_sortiert.clear();
     m.Ergebnisliste.clear();
-    for (const QString& line : game.gelegt)
-        m.gelegt.addItem(line);
-    for (const QString& line : game.results)
-        m.Ergebnisliste.addItem(line);
+    m.gelegt.addItems(game.gelegt);
+    m.Ergebnisliste.addItems(game.results);
 
     m.clearTops();
     liste_aktualisieren(m);

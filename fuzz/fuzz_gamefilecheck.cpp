@@ -47,9 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         return 0;
     }
-    static Murmex m = [] {
-        Murmex started;
-        fixture::startEmptyGame(started);
+    // Loading replaces all there is, so one game serves every input.
+    static Murmex& m = *[] {
+        auto* started = new Murmex;
+        fixture::startEmptyGame(*started);
         return started;
     }();
     if (readGameBytes(m, bytes) || !everyTileOnceWithItsFace(m)

@@ -52,7 +52,7 @@ std::optional<QString> countTile(const QString& text, Places& places)
 std::optional<QString> squareDamage(const GameFile& game)
 {
     for (int q = 1; q <= board::kSquareCount; ++q)
-        if (!game.board[q].startsWith(state::threeDigits(q)))
+        if (state::squareNumber(game.board[q]) != q)
             return QStringLiteral("Die Zeile des Feldes %1 nennt ein anderes Feld.").arg(q);
     return std::nullopt;
 }
@@ -84,6 +84,15 @@ std::optional<QString> tileDamage(const GameFile& game)
     return std::nullopt;
 }
 
+// A sign and a square's cell text, written back as it stands: a comma, a quote or a line
+// break would split it when read again.
+bool isPlacedTileLine(const QString& line)
+{
+    return line.size() == 1 + state::kLength && (line.startsWith(u'+') || line.startsWith(u'-'))
+        && std::none_of(line.cbegin(), line.cend(),
+            [](QChar c) { return c == u',' || c == u'"' || c == u'\r' || c == u'\n'; });
+}
+
 bool hasForeignLetter(const QString& text)
 {
     return std::any_of(text.cbegin(), text.cend(), tiles::isForeignBlankLetter);
@@ -111,6 +120,10 @@ std::optional<QString> damageInGame(const GameFile& game)
     for (const auto check : {squareDamage, bagDamage, tileDamage})
         if (std::optional<QString> damage = check(game))
             return damaged(*damage);
+    const auto placed
+        = std::find_if_not(game.gelegt.cbegin(), game.gelegt.cend(), isPlacedTileLine);
+    if (placed != game.gelegt.cend())
+        return damaged(QStringLiteral("Ein gelegter Stein steht als „%1“ darin.").arg(*placed));
     if (std::any_of(game.results.cbegin(), game.results.cend(), hasForeignLetter))
         return damaged(QStringLiteral("Sie nennt einen Buchstaben, den es nicht gibt."));
     return std::nullopt;

@@ -14,7 +14,7 @@ std::optional<QString> damageInBytes(const QByteArray& bytes);
 // The first thing that keeps the game from being played on, or nothing: every one of the 102
 // tiles lies exactly once on board, rack or bag, with the letter and value the tile set gives
 // it; a bag cell holds its own tile; each square line names its own square; no letter is
-// foreign to the tile set.
+// foreign to the tile set; each placed tile is a sign and a cell text.
 std::optional<QString> damageInGame(const GameFile& game);
 // The sentence the player reads for a reason the file is damaged.
 QString damaged(const QString& reason);

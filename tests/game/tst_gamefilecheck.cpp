@@ -80,6 +80,10 @@ void TestGameFileCheck::damagedFileIsRefused_data()
     QTest::newRow("a NUL byte") << fixtureWith(
         {{resultCount(2) + 1, QByteArray("\"123 XYLO") + '\0' + "PHON C1 - C8\""}})
                                 << u"Sie enthält Nullzeichen."_s;
+    // Written back without quotes, the comma would split it.
+    QTest::newRow("a placed tile with a comma")
+        << fixtureWith({{kPlacedCount + 1, "\"+099 T01,M 2 1 081\""}})
+        << u"Ein gelegter Stein steht als „+099 T01,M 2 1 081“ darin."_s;
     // Once taken for the older layout's score, losing the blank in that slot.
     QTest::newRow("cut inside the eighth rack slot")
         << cutInsideTheEighthRackSlot() << u"Nach dem Bänkchen steht „___“."_s;

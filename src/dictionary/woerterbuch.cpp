@@ -11,6 +11,9 @@
 
 namespace {
 
+// Some hundred thousand words are a large personal list.
+constexpr qint64 kLargestWordList = 16 * 1024 * 1024;
+
 // The number a text box holds: its leading digits after any blanks, 0 when there are none.
 int numberIn(const QString& text)
 {
@@ -38,7 +41,7 @@ QString wordListPath(const QString& dataDirectory)
 
 QStringList readWordList(const QString& path)
 {
-    std::optional<SequentialReader> file = SequentialReader::open(path);
+    std::optional<SequentialReader> file = SequentialReader::open(path, kLargestWordList);
     return file ? readWordList(*file) : QStringList();
 }
 
@@ -76,8 +79,7 @@ void Woerterbuch::load(const QStringList& words)
     loaded = true;
     command1Enabled = true;
     List2.clear();
-    for (const QString& word : words)
-        List2.addItem(word);
+    List2.addItems(words);
     removeEmptyFirstLine(List2);
     if (Option1.isSelected(0)) {
         copyWordListToFilter();
@@ -101,11 +103,13 @@ void Woerterbuch::gameLoadingPanelOpened()
 
 void Woerterbuch::Command1_Click()
 {
+    QStringList words;
     for (const QString& line : m_main.Ergebnisliste.lines()) {
         // A blank's letter counts in capitals.
         if (const std::optional<Placement> move = resultline::read(line))
-            List2.addItem(move->word.toUpper());
+            words.append(move->word.toUpper());
     }
+    List2.addItems(words);
     command1Enabled = false;
     removeEmptyFirstLine(List2);
     // The list is sorted, so equal words stand next to each other.
@@ -148,12 +152,14 @@ void Woerterbuch::Option1_Click(int index)
     const int letters = numberIn(Text1.text());
     const QString& first = Text2.text();
     const bool anyFirstLetter = first.isEmpty() || first == u" ";
+    QStringList passing;
     for (const QString& word : List2.lines()) {
         if (!anyFirstLetter && word.left(1) != first)
             continue;
         if (index == 0 || (index == 1 && word.size() == letters))
-            List1.addItem(word);
+            passing.append(word);
     }
+    List1.addItems(passing);
     removeEmptyFirstLine(List1);
 }
 
@@ -192,6 +198,5 @@ void Woerterbuch::takeWordsSavedMeanwhile()
 
 void Woerterbuch::copyWordListToFilter()
 {
-    for (const QString& word : List2.lines())
-        List1.addItem(word);
+    List1.addItems(List2.lines());
 }

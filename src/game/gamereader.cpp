@@ -1,68 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/gamereader.h"
 
-#include "model/boardgeometry.h"
+#include "game/gamefile.h"
+#include "game/gamefilecheck.h"
 #include "model/murmex.h"
 #include "model/statestring.h"
-#include "model/tileset.h"
 #include "model/windowtitle.h"
 #include "platform/platform.h"
+#include "platform/regularfile.h"
 #include "platform/sequentialreader.h"
 
 #include "scoring/rechnen.h"
 #include "scoring/resultlists.h"
 #include <QFileInfo>
 
-#include <algorithm>
-#include <array>
 #include <optional>
 
 namespace {
 
 constexpr int kRackSlotsOfOlderFiles = 7;
-// The score is a short number; a longer value after the seventh rack line is the eighth slot.
-constexpr int kLongestScore = 4;
+// A few KB, and some MB for a result list grown very long.
+constexpr qint64 kLargestGameFile = 16 * 1024 * 1024;
 
-struct GameFile
+bool isNumber(const QString& value)
 {
-    std::array<QString, board::kSquareCount + 1> board; // [0] unused
-    std::array<QString, tiles::kTileCount + 1> bag; // [0] unused
-    std::array<QString, tiles::kRackSlots> rack;
-    QStringList gelegt;
-    QStringList results;
-};
-
-struct Reading
-{
-    std::optional<GameFile> game;
-    QString problem;
-};
-
-bool namesATile(const QString& text)
-{
-    const int n = state::tileNumber(text);
-    return !state::holdsTile(text) || (n >= 1 && n <= tiles::kTileCount);
-}
-
-bool hasForeignLetter(const QString& text)
-{
-    return std::any_of(text.cbegin(), text.cend(), tiles::isForeignBlankLetter);
-}
-
-// A blank that stands for a letter no tile has would be painted with a letter from nowhere.
-bool holdsOnlyKnownLetters(const GameFile& game)
-{
-    const auto foreignTile
-        = [](const QString& text) { return tiles::isForeignBlankLetter(state::letter(text)); };
-    return std::none_of(game.board.cbegin() + 1, game.board.cend(), foreignTile)
-        && std::none_of(game.results.cbegin(), game.results.cend(), hasForeignLetter);
-}
-
-bool namesOnlyTiles(const GameFile& game)
-{
-    return std::all_of(game.board.cbegin() + 1, game.board.cend(), namesATile)
-        && std::all_of(game.bag.cbegin() + 1, game.bag.cend(), namesATile)
-        && std::all_of(game.rack.cbegin(), game.rack.cend(), namesATile);
+    bool number = false;
+    value.trimmed().toInt(&number);
+    return number;
 }
 
 // Leading zeros of a score become blanks, so that the line sorts among the others again.
@@ -73,54 +37,6 @@ QString withoutLeadingZeros(QString line)
     if (line.startsWith(u'0'))
         line = u' ' + line.mid(1, 30);
     return line;
-}
-
-Reading readGameFile(std::optional<SequentialReader> file)
-{
-    if (!file)
-        return {{}, QStringLiteral("Die Datei kann nicht geöffnet werden.")};
-    const QString incomplete = QStringLiteral("Die Datei endet vor dem Punktestand.");
-    GameFile game;
-    game.rack.fill(state::kEmptyCell.toString());
-
-    std::optional<QString> value;
-    for (int i = 1; i <= board::kSquareCount; ++i) {
-        if (!(value = file->readValue()))
-            return {{}, incomplete};
-        game.board[i] = *value;
-    }
-    for (int i = 1; i <= tiles::kTileCount; ++i) {
-        if (!(value = file->readValue()))
-            return {{}, incomplete};
-        game.bag[i] = value->left(state::kLength);
-    }
-    for (int j = 0; j < kRackSlotsOfOlderFiles; ++j) {
-        if (!(value = file->readValue()))
-            return {{}, incomplete};
-        game.rack[j] = *value;
-    }
-    if (!(value = file->readValue()))
-        return {{}, incomplete};
-    if (value->size() > kLongestScore) {
-        game.rack[kRackSlotsOfOlderFiles] = *value;
-        // The score itself is not kept: rechnen computes it anew.
-        if (!file->readValue())
-            return {{}, incomplete};
-    }
-
-    if (!namesOnlyTiles(game))
-        return {{}, QStringLiteral("Die Datei nennt einen Stein, den es nicht gibt.")};
-
-    // From here on nothing ends the reading early: the lists take what there is.
-    const int placed = file->readNumber().value_or(0);
-    for (int i = 0; i < placed && (value = file->readValue()); ++i)
-        game.gelegt.append(*value);
-    file->readValue(); // the count of the result list, separators included
-    while ((value = file->readValue()))
-        game.results.append(withoutLeadingZeros(*value));
-    if (!holdsOnlyKnownLetters(game))
-        return {{}, QStringLiteral("Die Datei nennt einen Buchstaben, den es nicht gibt.")};
-    return {std::move(game), {}};
 }
 
 Picture boardPicture(const QString& text)
@@ -152,10 +68,8 @@ void apply(Murmex& m, const GameFile& game)
     m.gelegt.clear();
     m.ergebnis_sortiert.clear();
     m.Ergebnisliste.clear();
-    for (const QString& line : game.gelegt)
-        m.gelegt.addItem(line);
-    for (const QString& line : game.results)
-        m.Ergebnisliste.addItem(line);
+    m.gelegt.addItems(game.gelegt);
+    m.Ergebnisliste.addItems(game.results);
 
     m.clearTops();
     liste_aktualisieren(m);
@@ -164,24 +78,72 @@ void apply(Murmex& m, const GameFile& game)
     ++m.gamesBegun;
 }
 
-std::optional<QString> applyIfWhole(Murmex& m, const Reading& reading)
-{
-    if (!reading.game)
-        return reading.problem;
-    apply(m, *reading.game);
-    return std::nullopt;
-}
-
 } // namespace
+
+std::variant<GameFile, QString> readGameFile(const QByteArray& bytes)
+{
+    if (std::optional<QString> damage = damageInBytes(bytes))
+        return *damage;
+    SequentialReader file(bytes);
+    const QString incomplete = damaged(QStringLiteral("Sie endet vor dem Punktestand."));
+    GameFile game;
+    game.rack.fill(state::kEmptyCell.toString());
+
+    std::optional<QString> value;
+    for (int i = 1; i <= board::kSquareCount; ++i) {
+        if (!(value = file.readValue()))
+            return incomplete;
+        game.board[i] = *value;
+    }
+    for (int i = 1; i <= tiles::kTileCount; ++i) {
+        if (!(value = file.readValue()))
+            return incomplete;
+        game.bag[i] = value->left(state::kLength);
+    }
+    for (int j = 0; j < kRackSlotsOfOlderFiles; ++j) {
+        if (!(value = file.readValue()))
+            return incomplete;
+        game.rack[j] = *value;
+    }
+    // The eighth slot is a whole cell text; older files have the score, a number, instead.
+    if (!(value = file.readValue()))
+        return incomplete;
+    if (value->size() == state::kLength) {
+        game.rack[kRackSlotsOfOlderFiles] = *value;
+        // The score itself is not kept: rechnen computes it anew.
+        if (!file.readValue())
+            return incomplete;
+    } else if (!isNumber(*value)) {
+        return damaged(QStringLiteral("Nach dem Bänkchen steht „%1“.").arg(*value));
+    }
+
+    // From here on nothing ends the reading early: the lists take what there is.
+    const int placed = file.readNumber().value_or(0);
+    for (int i = 0; i < placed && (value = file.readValue()); ++i)
+        game.gelegt.append(*value);
+    file.readValue(); // the count of the result list, separators included
+    while ((value = file.readValue()))
+        game.results.append(withoutLeadingZeros(*value));
+    if (std::optional<QString> damage = damageInGame(game))
+        return *damage;
+    return game;
+}
 
 std::optional<QString> readGame(Murmex& m, const QString& path)
 {
-    return applyIfWhole(m, readGameFile(SequentialReader::open(path)));
+    const auto read = readRegularFile(path, kLargestGameFile);
+    if (const FileRefusal* refusal = std::get_if<FileRefusal>(&read))
+        return refusalText(*refusal);
+    return readGameBytes(m, std::get<QByteArray>(read));
 }
 
 std::optional<QString> readGameBytes(Murmex& m, const QByteArray& bytes)
 {
-    return applyIfWhole(m, readGameFile(SequentialReader(bytes)));
+    const auto read = readGameFile(bytes);
+    if (const QString* problem = std::get_if<QString>(&read))
+        return *problem;
+    apply(m, std::get<GameFile>(read));
+    return std::nullopt;
 }
 
 void reportNotLoaded(Platform& platform, const QString& path, const QString& problem)

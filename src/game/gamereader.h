@@ -11,10 +11,10 @@ struct Platform;
 
 // "&laden" in the load panel: replaces board, bag, rack and lists with the game file named by
 // the panel's path label, rescores it and shows the game's name in the title. The file is
-// checked completely first: one that cannot be opened, ends before the score or names a tile
-// that does not exist leaves the game as it was and is reported. An empty path and the files
-// "readme.txt" and "optionen.txt" are refused silently. The saved flag stays as it is.
-// True when the game was loaded.
+// checked completely first: one that cannot be opened, is no regular file of a game file's
+// size or is damaged (see gamefilecheck.h) leaves the game as it was and is reported. An empty path
+// and the files "readme.txt" and "optionen.txt" are refused silently. The saved flag stays as it
+// is. True when the game was loaded.
 bool laden_Click(Murmex& m, Platform& platform);
 
 // Replaces board, bag, rack and lists with the game file at path and rescores it; a file that

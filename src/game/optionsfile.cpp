@@ -8,6 +8,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// A line for each of a few dozen options.
+constexpr qint64 kLargestOptionsFile = 64 * 1024;
+
+} // namespace
+
 QString optionsFilePath(const Murmex& m)
 {
     return QDir(m.dataDirectory).filePath(QStringLiteral("optionen.ini"));
@@ -29,7 +36,7 @@ void readOptionsFile(Murmex& m)
     const QString path = optionsFilePath(m);
     if (!QFileInfo::exists(path))
         writeOptionsFile(m);
-    if (std::optional<SequentialReader> file = SequentialReader::open(path))
+    if (std::optional<SequentialReader> file = SequentialReader::open(path, kLargestOptionsFile))
         readOptions(m, *file);
 }
 

@@ -9,16 +9,9 @@
 #include "platform/platform.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-bool existsForReading(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
-}
 
 // The save panel where the game's file is, named after it; a game without a file starts in
 // the data directory without a name. The path label is always the file it will write.
@@ -78,7 +71,7 @@ void speichern_Click(Murmex& m, Platform& platform)
     // The program would overwrite or remove the game, or read it as something else.
     if (isOwnFile(path))
         return tellOwnName(platform, path);
-    if (!path.endsWith(u"letztes_brett.txt") && existsForReading(path)
+    if (!path.endsWith(u"letztes_brett.txt") && QFileInfo::exists(path)
         && !platform.messages.askYesNo(kAchtung.toString(),
             QStringLiteral("die Datei exisiert schon, soll sie überschrieben werden"),
             MessageBoxes::Icon::None))

@@ -8,6 +8,13 @@
 
 #include <QDir>
 
+namespace {
+
+// One value.
+constexpr qint64 kLargestSettingFile = 64 * 1024;
+
+} // namespace
+
 QString wordCheckFilePath(const Murmex& m)
 {
     return QDir(m.dataDirectory).filePath(QStringLiteral("wörter_prüfen.ini"));
@@ -18,7 +25,8 @@ void readWordCheckSetting(Murmex& m)
     m.checkWords = true;
     if (m.dataDirectory.isEmpty())
         return;
-    std::optional<SequentialReader> file = SequentialReader::open(wordCheckFilePath(m));
+    std::optional<SequentialReader> file
+        = SequentialReader::open(wordCheckFilePath(m), kLargestSettingFile);
     if (file && file->readValue() == u"0")
         m.checkWords = false;
 }

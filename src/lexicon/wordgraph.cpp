@@ -2,6 +2,7 @@
 #include "lexicon/wordgraph.h"
 
 #include "platform/filereplace.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
 
@@ -176,9 +177,12 @@ WordGraph WordGraph::fromWords(const QStringList& words)
 
 std::optional<WordGraph> WordGraph::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    auto opened
+        = openRegularFile(path, kHeaderSize + qint64(kMostRecords) * qint64(sizeof(Record)));
+    auto* opening = std::get_if<std::unique_ptr<QFile>>(&opened);
+    if (!opening)
         return std::nullopt;
+    QFile& file = **opening;
     char header[kHeaderSize];
     std::uint32_t count = 0;
     std::uint32_t checksum = 0;

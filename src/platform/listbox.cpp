@@ -22,6 +22,24 @@ void ListBox::addItem(const QString& text)
     m_lines.insert(place - m_lines.cbegin(), text);
 }
 
+void ListBox::addItems(const QStringList& texts)
+{
+    const qsizetype before = m_lines.size();
+    m_lines.append(texts);
+    if (m_order == Order::Unsorted)
+        return;
+    // Stable like the insertion after all equal lines.
+    std::stable_sort(m_lines.begin() + before, m_lines.end());
+    std::inplace_merge(m_lines.begin(), m_lines.begin() + before, m_lines.end());
+}
+
+bool ListBox::contains(const QString& text) const
+{
+    if (m_order == Order::Unsorted)
+        return m_lines.contains(text);
+    return std::binary_search(m_lines.cbegin(), m_lines.cend(), text);
+}
+
 void ListBox::insertItem(int index, const QString& text)
 {
     m_lines.insert(std::clamp(index, 0, count()), text);
@@ -41,7 +59,5 @@ void ListBox::setLine(int index, const QString& text)
 
 void ListBox::removeAdjacentDuplicates()
 {
-    for (int i = count() - 1; i >= 1; --i)
-        if (m_lines.at(i - 1) == m_lines.at(i))
-            m_lines.removeAt(i);
+    m_lines.erase(std::unique(m_lines.begin(), m_lines.end()), m_lines.end());
 }

@@ -20,14 +20,18 @@ public:
     const QStringList& lines() const { return m_lines; }
 
     void addItem(const QString& text);
+    // The same lines as adding each in turn, in n log n: a file of many lines in the wrong
+    // order would otherwise take time growing with its square.
+    void addItems(const QStringList& texts);
+    // By halving in a sorted list.
+    bool contains(const QString& text) const;
     // Inserts at the given index whatever the order; the later lines move down.
     void insertItem(int index, const QString& text);
     // An index that is not a line is ignored.
     void removeItem(int index);
     void setLine(int index, const QString& text);
     void clear() { m_lines.clear(); }
-    // One pass from the end: a line equal to the one before it goes. In a sorted list this
-    // leaves every line once.
+    // A line equal to the one before it goes. In a sorted list this leaves every line once.
     void removeAdjacentDuplicates();
 
     friend bool operator==(const ListBox&, const ListBox&) = default;

@@ -2,19 +2,18 @@
 #include "platform/sequentialreader.h"
 
 #include "platform/ansitext.h"
-
-#include <QFile>
+#include "platform/regularfile.h"
 
 SequentialReader::SequentialReader(const QByteArray& ansiBytes)
     : m_text(ansi::decode(ansiBytes))
 { }
 
-std::optional<SequentialReader> SequentialReader::open(const QString& path)
+std::optional<SequentialReader> SequentialReader::open(const QString& path, qint64 largestSize)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return SequentialReader(file.readAll());
+    const auto read = readRegularFile(path, largestSize);
+    if (const QByteArray* bytes = std::get_if<QByteArray>(&read))
+        return SequentialReader(*bytes);
+    return std::nullopt;
 }
 
 std::optional<QString> SequentialReader::readValue()

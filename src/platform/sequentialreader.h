@@ -13,8 +13,8 @@ class SequentialReader
 {
 public:
     explicit SequentialReader(const QByteArray& ansiBytes);
-    // Nothing when the file cannot be opened.
-    static std::optional<SequentialReader> open(const QString& path);
+    // Nothing when the file cannot be opened, is no regular file or is larger than largestSize.
+    static std::optional<SequentialReader> open(const QString& path, qint64 largestSize);
 
     bool atEnd() const { return m_position >= m_text.size(); }
     // Nothing once the end of the file is reached.

@@ -28,7 +28,7 @@ QString sumOfBest(const ListBox& list, int results)
 
 bool addResultLine(Murmex& m, const QString& line)
 {
-    if (m.Ergebnisliste.lines().contains(line))
+    if (m.Ergebnisliste.contains(line))
         return false;
     m.Ergebnisliste.addItem(line);
     return true;

@@ -4,6 +4,7 @@
 #include "game/startup.h"
 #include "model/murmex.h"
 #include "model/windowtitle.h"
+#include "platform/ansitext.h"
 #include "scoring/rechnen.h"
 #include "support/boardfixture.h"
 #include "support/cellsnapshot.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using gamefilelines::joined;
+using gamefilelines::linesOf;
 
 class TestGameFile : public QObject
 {
@@ -68,30 +71,6 @@ void buildGame(Murmex& m)
         {u" 10 HAUS H8 - H11"_s, u"  3 TAö G9 - I9"_s, u" 23 QUARK A1 - A5"_s, u"  7 ÄS B2 - B3"_s,
             u"123 XYLOPHON C1 - C8"_s, u" 12 OBST D1 - D4"_s});
     rechnen(m);
-}
-
-// Everything a load may change, to see that a refused or damaged file changed none of it.
-QStringList snapshot(const Murmex& m)
-{
-    QStringList all = cellSnapshot(m);
-    all << m.gelegt.lines() << u"|"_s << m.Ergebnisliste.lines() << u"|"_s
-        << m.ergebnis_sortiert.lines() << m.punkte.text() << m.Top_5.text() << m.title;
-    return all;
-}
-
-QList<QByteArray> linesOf(const QByteArray& bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    lines.removeLast(); // after the last CR LF
-    return lines;
-}
-
-QByteArray joined(const QList<QByteArray>& lines)
-{
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += line + '\n';
-    return bytes;
 }
 
 } // namespace
@@ -215,6 +194,9 @@ void TestGameFile::readsTheOlderSevenSlotRack()
     written.bb[0] = {state::kEmptyCell.toString(), Picture()};
     QList<QByteArray> lines = linesOf(gameFile(written));
     lines.removeAt(gamefilelines::rackSlot(7));
+    // Without an eighth slot that tile lay in the bag: every tile is somewhere.
+    const int tile = state::tileNumber(written.bb[7].state);
+    lines[gamefilelines::bagCell(tile)] = ansi::encode(written.bb[7].state) + '\r';
 
     Murmex m;
     start(m);
@@ -282,9 +264,9 @@ void TestGameFile::refusedNamesStaySilent()
     Murmex m;
     start(m);
     const QString path = name.isEmpty() ? QString() : writeFile(name, fixtureBytes());
-    const QStringList before = snapshot(m);
+    const QStringList before = gameSnapshot(m);
     load(m, path);
-    QCOMPARE(snapshot(m), before);
+    QCOMPARE(gameSnapshot(m), before);
     QVERIFY(m_fake->messages().isEmpty());
     QVERIFY(!m.laden_speichern[kLoadPanel].shown);
 }
@@ -334,9 +316,9 @@ void TestGameFile::damagedFileLeavesTheGameUntouched()
     start(m);
     buildGame(m);
     m.title = title::withGame(m.title, u"vorher"_s);
-    const QStringList before = snapshot(m);
+    const QStringList before = gameSnapshot(m);
     load(m, path, u"kaputt"_s);
-    QCOMPARE(snapshot(m), before);
+    QCOMPARE(gameSnapshot(m), before);
     QCOMPARE(m_fake->messages().size(), 1);
     QCOMPARE(m_fake->messages().first().icon, MessageBoxes::Icon::Critical);
     QVERIFY(m_fake->messages().first().text.contains(path));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/listbox.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,26 @@ private Q_SLOTS:
     void placedTilesSortBySignThenSquare();
     void unsortedKeepsOrder();
     void indexRules();
+    void manyAtOnceAsOneByOne_data();
+    void manyAtOnceAsOneByOne();
 };
+
+namespace {
+
+// Short lines from few letters, so that equal lines and shared beginnings are common.
+QStringList randomLines(QRandomGenerator& random, int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        QString line;
+        for (int length = random.bounded(4); length > 0; --length)
+            line += QChar(u" +-7AB"[random.bounded(6)]);
+        lines.append(line);
+    }
+    return lines;
+}
+
+} // namespace
 
 void TestListBox::sortedOrder_data()
 {
@@ -86,6 +106,39 @@ void TestListBox::indexRules()
     QCOMPARE(list.line(1), u"B"_s);
     list.clear();
     QVERIFY(list.isEmpty());
+}
+
+void TestListBox::manyAtOnceAsOneByOne_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// Lines added at once to a list that holds some already, and a sorted list made unique, come
+// out as line by line; a long file is read at once.
+void TestListBox::manyAtOnceAsOneByOne()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    for (const ListBox::Order order : {ListBox::Order::Sorted, ListBox::Order::Unsorted}) {
+        ListBox oneByOne(order);
+        ListBox atOnce(order);
+        for (int round = 0; round < 3; ++round) {
+            const QStringList lines = randomLines(random, random.bounded(40));
+            for (const QString& line : lines)
+                oneByOne.addItem(line);
+            atOnce.addItems(lines);
+            QCOMPARE(atOnce.lines(), oneByOne.lines());
+            QCOMPARE(atOnce.contains(lines.value(0)), oneByOne.lines().contains(lines.value(0)));
+        }
+        QStringList unique = oneByOne.lines();
+        for (qsizetype i = unique.size() - 1; i >= 1; --i)
+            if (unique.at(i - 1) == unique.at(i))
+                unique.removeAt(i);
+        atOnce.removeAdjacentDuplicates();
+        QCOMPARE(atOnce.lines(), unique);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestListBox)

@@ -155,7 +155,7 @@ void TestSequentialFile::files()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"spiel.txt"_s);
-    QVERIFY(!SequentialReader::open(path).has_value());
+    QVERIFY(!SequentialReader::open(path, 1024).has_value());
 
     SequentialWriter writer;
     writer.writeText(u"Ä"_s);
@@ -163,7 +163,8 @@ void TestSequentialFile::files()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("\xC4\r\n"));
-    std::optional<SequentialReader> reader = SequentialReader::open(path);
+    QVERIFY(!SequentialReader::open(path, 2).has_value()); // larger than allowed
+    std::optional<SequentialReader> reader = SequentialReader::open(path, 3);
     QVERIFY(reader.has_value());
     QCOMPARE(reader->readValue(), std::optional<QString>(u"Ä"_s));
 

@@ -20,3 +20,12 @@ inline QStringList cellSnapshot(const Murmex& m)
     cells(m.bb, 0);
     return all;
 }
+
+// Everything a load may change, to see that a refused or damaged file changed none of it.
+inline QStringList gameSnapshot(const Murmex& m)
+{
+    QStringList all = cellSnapshot(m);
+    all << m.gelegt.lines() << QStringLiteral("|") << m.Ergebnisliste.lines() << QStringLiteral("|")
+        << m.ergebnis_sortiert.lines() << m.punkte.text() << m.Top_5.text() << m.title;
+    return all;
+}

@@ -4,6 +4,9 @@
 #include "model/boardgeometry.h"
 #include "model/tileset.h"
 
+#include <QByteArray>
+#include <QList>
+
 // Where things stand in a game file, as indices of its lines from 0: the squares, the bag
 // cells and the rack slots, the score, then the count of placed tiles and their lines, then
 // the count of results and the results.
@@ -33,6 +36,22 @@ constexpr int rackSlot(int slot)
 constexpr int resultCount(int placed)
 {
     return kPlacedCount + 1 + placed;
+}
+
+// The lines of a game file without their LF, each ending in its CR.
+inline QList<QByteArray> linesOf(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast(); // after the last CR LF
+    return lines;
+}
+
+inline QByteArray joined(const QList<QByteArray>& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + '\n';
+    return bytes;
 }
 
 } // namespace gamefilelines

@@ -81,6 +81,8 @@ void goToDataDirectory(Murmex& m, int k)
     m.laden_speichern[k].Drive.setText(driveOf(m.dataDirectory));
     goToDirectory(m, k, m.dataDirectory);
     Dir_Change(m, k);
+    // The path label names what the panel will read or write: in the folder it shows.
+    Datei_Change(m, k);
 }
 
 void showPanel(Murmex& m, int k)

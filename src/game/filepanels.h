@@ -26,7 +26,8 @@ void setUpFilePanels(Murmex& m);
 
 // Dir(k) := directory, if there is one by that name.
 void goToDirectory(Murmex& m, int k, const QString& directory);
-// Drive and directory of panel k to the data directory, the file list refreshed.
+// Drive and directory of panel k to the data directory, the file list refreshed and the path
+// label aimed there.
 void goToDataDirectory(Murmex& m, int k);
 // The two panels lie at the same place; the one shown last is the only one seen.
 void showPanel(Murmex& m, int k);

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void overwriting();
     void failedWriteChangesNothing();
     void emptyNameIsRefused();
+    void loadPanelReadsWhereItShows();
     void savesGoToTheGamesOwnFile_data();
     void savesGoToTheGamesOwnFile();
     void quickSave();
@@ -166,6 +167,25 @@ void TestFilePanels::failedWriteChangesNothing()
     QVERIFY(!m.boardSaved);
     QCOMPARE(m.title, title::base());
     QCOMPARE(load().Datei.text(), QString());
+}
+
+// After a save into the data directory from a start folder holding a file of that name, the
+// load panel reads the file it shows, not the start folder's.
+void TestFilePanels::loadPanelReadsWhereItShows()
+{
+    Murmex& m = m_game->m;
+    QTemporaryDir start;
+    QVERIFY(QFile::copy(QFINDTESTDATA("../data/spiel.txt"), start.filePath(u"partie.txt"_s)));
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(start.path());
+    auto back = qScopeGuard([&working] { QDir::setCurrent(working); });
+    setUpFilePanels(m);
+    Command4_Click(m);
+    save().Datei.setText(u"partie"_s);
+    speichern_Click(m, m_game->fake.platform());
+    l_Command_Click(m, m_game->fake.platform());
+    QCOMPARE(load().Dir.text(), m.dataDirectory);
+    QCOMPARE(load().file_komplett, data(u"partie.txt"_s));
 }
 
 void TestFilePanels::emptyNameIsRefused()

@@ -19,7 +19,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +57,15 @@ private Q_SLOTS:
 private:
     // The game abc loaded from the data directory, which holds its file.
     void loadAbc();
+    // The program started from a folder that holds a "partie.txt" of its own, and the game
+    // saved as "partie" into the data directory; the folder is left again at the end.
+    struct StartFolder
+    {
+        QTemporaryDir dir;
+        QString working = QDir::currentPath();
+        ~StartFolder() { QDir::setCurrent(working); }
+    };
+    std::unique_ptr<StartFolder> savePartieFromAStartFolder();
     QString data(const QString& name) const { return m_game->m.dataDirectory + u'/' + name; }
     void makeFile(const QString& name, const QByteArray& bytes = "alt\r\n") const;
     QByteArray contentOf(const QString& name) const;
@@ -84,6 +92,20 @@ QByteArray TestFilePanels::contentOf(const QString& name) const
 {
     QFile file(data(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::unique_ptr<TestFilePanels::StartFolder> TestFilePanels::savePartieFromAStartFolder()
+{
+    auto start = std::make_unique<StartFolder>();
+    if (!QFile::copy(QFINDTESTDATA("../data/spiel.txt"), start->dir.filePath(u"partie.txt"_s))
+        || !QDir::setCurrent(start->dir.path()))
+        qFatal("cannot set up the start folder");
+    Murmex& m = m_game->m;
+    setUpFilePanels(m);
+    Command4_Click(m);
+    save().Datei.setText(u"partie"_s);
+    speichern_Click(m, m_game->fake.platform());
+    return start;
 }
 
 void TestFilePanels::loadAbc()
@@ -174,15 +196,7 @@ void TestFilePanels::failedWriteChangesNothing()
 void TestFilePanels::loadPanelReadsWhereItShows()
 {
     Murmex& m = m_game->m;
-    QTemporaryDir start;
-    QVERIFY(QFile::copy(QFINDTESTDATA("../data/spiel.txt"), start.filePath(u"partie.txt"_s)));
-    const QString working = QDir::currentPath();
-    QDir::setCurrent(start.path());
-    auto back = qScopeGuard([&working] { QDir::setCurrent(working); });
-    setUpFilePanels(m);
-    Command4_Click(m);
-    save().Datei.setText(u"partie"_s);
-    speichern_Click(m, m_game->fake.platform());
+    const std::unique_ptr<StartFolder> start = savePartieFromAStartFolder();
     l_Command_Click(m, m_game->fake.platform());
     QCOMPARE(load().Dir.text(), m.dataDirectory);
     QCOMPARE(load().file_komplett, data(u"partie.txt"_s));
@@ -217,15 +231,8 @@ void TestFilePanels::savesGoToTheGamesOwnFile()
 {
     QFETCH(bool, closing);
     Murmex& m = m_game->m;
-    QTemporaryDir start;
-    QVERIFY(QFile::copy(QFINDTESTDATA("../data/spiel.txt"), start.filePath(u"partie.txt"_s)));
-    const QString working = QDir::currentPath();
-    QDir::setCurrent(start.path());
-    auto back = qScopeGuard([&working] { QDir::setCurrent(working); });
     makeFile(u"andere.txt"_s);
-    Command4_Click(m);
-    save().Datei.setText(u"partie"_s);
-    speichern_Click(m, m_game->fake.platform());
+    const std::unique_ptr<StartFolder> start = savePartieFromAStartFolder();
     l_Command_Click(m, m_game->fake.platform());
     File_Click(m, kLoadPanel, u"andere.txt"_s);
     Abbruch_Click(m, kLoadPanel);
@@ -241,7 +248,7 @@ void TestFilePanels::savesGoToTheGamesOwnFile()
     QVERIFY(m.boardSaved);
     QCOMPARE(contentOf(u"partie.txt"_s), gameFile(m));
     QCOMPARE(contentOf(u"andere.txt"_s), QByteArray("alt\r\n"));
-    QFile theirs(start.filePath(u"partie.txt"_s));
+    QFile theirs(start->dir.filePath(u"partie.txt"_s));
     QVERIFY(theirs.open(QIODevice::ReadOnly));
     QVERIFY(theirs.readAll() != gameFile(m));
     Command4_Click(m);

@@ -4,6 +4,13 @@
 #include "lexicon/letters.h"
 #include "lexicon/wordform.h"
 
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+// Which graph file a run reads, for a test of the installed program (off unless enabled, e.g.
+// QT_LOGGING_RULES=murmex.lexicon.info=true).
+Q_LOGGING_CATEGORY(graphReading, "murmex.lexicon", QtWarningMsg)
+
 Lexicon::Lexicon(QString graphPath)
     : m_graphPath(std::move(graphPath))
 { }
@@ -14,6 +21,8 @@ const WordGraph& Lexicon::mainGraph() const
     if (!m_readTried) {
         m_readTried = true;
         if (std::optional<WordGraph> graph = WordGraph::read(m_graphPath)) {
+            qCInfo(graphReading, "read %s",
+                qUtf8Printable(QFileInfo(m_graphPath).canonicalFilePath()));
             m_main = std::move(*graph);
             m_graphRead = true;
         }

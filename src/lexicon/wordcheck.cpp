@@ -2,6 +2,8 @@
 #include "lexicon/wordcheck.h"
 
 #include "lexicon/lexicon.h"
+#include "model/murmex.h"
+#include "scoring/faulttext.h"
 #include "scoring/movescore.h"
 
 QStringList unknownWords(const MoveScore& move, const Lexicon& lexicon)
@@ -17,8 +19,10 @@ QStringList unknownWords(const MoveScore& move, const Lexicon& lexicon)
     return unknown;
 }
 
-QString unknownWordsLine(const QStringList& unknown)
+QString moveCheckLine(const Murmex& m, const MoveScore& move, const QStringList& unknown)
 {
+    if (const QString why = whyNoMove(move.fault); !why.isEmpty() && !m.spielsituationShown)
+        return QStringLiteral("Kein Zug: ") + why;
     if (unknown.isEmpty())
         return {};
     return QStringLiteral("Unbekannt: ") + unknown.join(QStringLiteral(", "));

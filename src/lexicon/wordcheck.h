@@ -4,6 +4,7 @@
 #include <QStringList>
 
 struct MoveScore;
+struct Murmex;
 class Lexicon;
 
 // The words of the move that the lexicon does not know, in the order the scoring found them
@@ -11,5 +12,7 @@ class Lexicon;
 // for. Nothing is looked up while the move does not count.
 QStringList unknownWords(const MoveScore& move, const Lexicon& lexicon);
 
-// The line under the points: "Unbekannt: HAUZ, ZX", empty when all words are known.
-QString unknownWordsLine(const QStringList& unknown);
+// The line under the points: why the tiles laid make no move ("Kein Zug: Lücke zwischen den
+// Steinen"), else the words the lexicon does not know ("Unbekannt: HAUZ, ZX"); empty
+// when there is nothing to say. A game situation being laid is no move, and so no fault.
+QString moveCheckLine(const Murmex& m, const MoveScore& move, const QStringList& unknown);

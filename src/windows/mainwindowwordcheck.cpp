@@ -31,6 +31,7 @@ void MainWindow::renderWordCheck()
         unknown.isEmpty() ? QApplication::palette(m_punkte).color(QPalette::Base)
                           : colours::kUnknownWord);
     m_punkte->setPalette(palette);
-    m_unknownWords->setText(unknownWordsLine(unknown));
-    m_unknownWords->setVisible(m.bagHidden && !unknown.isEmpty());
+    const QString line = moveCheckLine(m, move, unknown);
+    m_unknownWords->setText(line);
+    m_unknownWords->setVisible(m.bagHidden && !line.isEmpty());
 }

@@ -76,19 +76,45 @@ private Q_SLOTS:
         QCOMPARE(m.punkte.text(), points);
     }
 
+    // The tiles as laid on the board, scored, and the line that tells the player what is wrong.
     void showsTheLine_data()
     {
-        QTest::addColumn<QStringList>("unknown");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("laid");
+        QTest::addColumn<bool>("situation");
         QTest::addColumn<QString>("line");
-        QTest::newRow("none") << QStringList() << QString();
-        QTest::newRow("one") << QStringList{u"HAUZ"_s} << u"Unbekannt: HAUZ"_s;
-        QTest::newRow("two") << QStringList{u"HAUZ"_s, u"ZX"_s} << u"Unbekannt: HAUZ, ZX"_s;
+        QTest::newRow("all known") << u"113H 131O"_s << u"114A 115U 116S"_s << false << QString();
+        QTest::newRow("nothing laid") << u"113H"_s << QString() << false << QString();
+        QTest::newRow("two unknown")
+            << u"113H 131X"_s << u"114A 115U 116Z"_s << false << u"Unbekannt: HAUZ, ZX"_s;
+        QTest::newRow("not in one line")
+            << u"113H"_s << u"114A 130S"_s << false << u"Kein Zug: Nicht in einer Reihe"_s;
+        QTest::newRow("a gap") << u"113H"_s << u"114A 116S"_s << false
+                               << u"Kein Zug: Lücke zwischen den Steinen"_s;
+        QTest::newRow("touching nothing")
+            << u"113H"_s << u"20S 21O"_s << false << u"Kein Zug: Berührt keinen Stein"_s;
+        QTest::newRow("first move beside the centre")
+            << QString() << u"114S 115O"_s << false << u"Kein Zug: Mittelfeld ist frei"_s;
+        QTest::newRow("a single tile on the empty board")
+            << QString() << u"113S"_s << false << u"Kein Zug: Einzelner Stein, kein Wort"_s;
+        QTest::newRow("a game situation is no move")
+            << u"113H"_s << u"20S 21O"_s << true << QString();
     }
     void showsTheLine()
     {
-        QFETCH(QStringList, unknown);
+        QFETCH(QString, fixed);
+        QFETCH(QString, laid);
+        QFETCH(bool, situation);
         QFETCH(QString, line);
-        QCOMPARE(unknownWordsLine(unknown), line);
+        Murmex m;
+        fixture::startEmptyGame(m);
+        fixture::place(m, fixed, fixture::fix);
+        fixture::place(m, laid, fixture::lay);
+        m.spielsituationShown = situation;
+        const MoveScore move = scoreMove(m);
+        const QStringList unknown
+            = move.counts() ? unknownWords(move, Lexicon(m_graphPath)) : QStringList();
+        QCOMPARE(moveCheckLine(m, move, unknown), line);
     }
 
     // Without the graph file only the player's own words are known; nothing breaks.

@@ -76,13 +76,18 @@ void goToDirectory(Murmex& m, int k, const QString& directory)
         m.laden_speichern[k].Dir.setText(absoluteDirectory(directory));
 }
 
-void goToDataDirectory(Murmex& m, int k)
+void goToFolder(Murmex& m, int k, const QString& folder)
 {
-    m.laden_speichern[k].Drive.setText(driveOf(m.dataDirectory));
-    goToDirectory(m, k, m.dataDirectory);
+    m.laden_speichern[k].Drive.setText(driveOf(folder));
+    goToDirectory(m, k, folder);
     Dir_Change(m, k);
     // The path label names what the panel will read or write: in the folder it shows.
     Datei_Change(m, k);
+}
+
+void goToDataDirectory(Murmex& m, int k)
+{
+    goToFolder(m, k, m.dataDirectory);
 }
 
 void showPanel(Murmex& m, int k)
@@ -97,6 +102,12 @@ QString gamePath(const QString& directory, const QString& name)
     if (directory.endsWith(u'/'))
         return directory + file;
     return directory + u'/' + file;
+}
+
+QString gameNameOf(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.suffix() == u"txt" ? file.completeBaseName() : file.fileName();
 }
 
 QStringList drives()

@@ -26,14 +26,17 @@ void setUpFilePanels(Murmex& m);
 
 // Dir(k) := directory, if there is one by that name.
 void goToDirectory(Murmex& m, int k, const QString& directory);
-// Drive and directory of panel k to the data directory, the file list refreshed and the path
-// label aimed there.
+// Drive and directory of panel k to the folder, the file list refreshed and the path label
+// aimed there.
+void goToFolder(Murmex& m, int k, const QString& folder);
 void goToDataDirectory(Murmex& m, int k);
 // The two panels lie at the same place; the one shown last is the only one seen.
 void showPanel(Murmex& m, int k);
 
 // directory/name.txt
 QString gamePath(const QString& directory, const QString& name);
+// The name a game file gives its game: without ".txt"; any other file is named in full.
+QString gameNameOf(const QString& path);
 
 // The drives of the machine; on Linux only the root.
 QStringList drives();

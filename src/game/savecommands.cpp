@@ -17,16 +17,13 @@ namespace {
 // the data directory without a name. The path label is always the file it will write.
 void aimSavePanel(Murmex& m)
 {
-    goToDataDirectory(m, kSavePanel);
+    const QFileInfo file(m.gameFile);
+    const bool hasFile = !m.gameFile.isEmpty();
+    // A folder gone since the game was saved there leaves the data directory.
+    const bool folderThere = hasFile && QDir(file.absolutePath()).isReadable();
+    goToFolder(m, kSavePanel, folderThere ? file.absolutePath() : m.dataDirectory);
     FilePanel& save = m.laden_speichern[kSavePanel];
-    QString name;
-    if (!m.gameFile.isEmpty()) {
-        const QFileInfo file(m.gameFile);
-        save.Drive.setText(driveOf(file.absolutePath()));
-        goToDirectory(m, kSavePanel, file.absolutePath());
-        Dir_Change(m, kSavePanel);
-        name = file.suffix() == u"txt" ? file.completeBaseName() : file.fileName();
-    }
+    const QString name = hasFile ? gameNameOf(m.gameFile) : QString();
     save.Datei.setText(name);
     save.file_komplett = gamePath(save.Dir.text(), name);
 }

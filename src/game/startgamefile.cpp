@@ -12,8 +12,7 @@ void loadGameAtStart(Murmex& m, Platform& platform, const QString& path)
     const QFileInfo file(path);
     FilePanel& load = m.laden_speichern[kLoadPanel];
     goToDirectory(m, kLoadPanel, file.absolutePath());
-    // Game names leave out ".txt"; any other file is named in full.
-    load.Datei.setText(file.suffix() == u"txt" ? file.completeBaseName() : file.fileName());
+    load.Datei.setText(gameNameOf(path));
     load.file_komplett = file.absoluteFilePath();
     if (!laden_Click(m, platform)) {
         load.Datei.setText({});

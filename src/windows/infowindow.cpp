@@ -48,15 +48,15 @@ protected:
             qreal angle;
         } tiles[] = {{u'M', -8}, {u'U', 4}, {u'X', -3}};
         qreal left = (width() - 3 * tile) / 2;
-        for (const auto& spec : tiles) {
+        for (const auto& shown : tiles) {
             p.save();
-            p.translate(left + tile / 2, height() / 2.0 + spec.angle);
-            p.rotate(spec.angle);
+            p.translate(left + tile / 2, height() / 2.0 + shown.angle);
+            p.rotate(shown.angle);
             p.scale(kScale, kScale);
             const int size = tilepainter::kPictureSize;
             p.drawPixmap(QPointF(-size / 2.0, -size / 2.0),
                 tilepainter::pixmap(
-                    Picture::tile(firstTileOf(spec.letter)), devicePixelRatioF() * kScale));
+                    Picture::tile(firstTileOf(shown.letter)), devicePixelRatioF() * kScale));
             p.restore();
             left += tile;
         }
@@ -104,10 +104,10 @@ InfoWindow::InfoWindow(QWidget* mainWindow)
         {"Label4", QStringLiteral("murmex-calculator@example.org"),
             twips::rect(240, 2880, 4200, 420)},
     };
-    for (const auto& spec : labels) {
-        auto* label = new QLabel(spec.text, this);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        label->setGeometry(spec.geometry);
+    for (const auto& entry : labels) {
+        auto* label = new QLabel(entry.text, this);
+        label->setObjectName(QString::fromLatin1(entry.name));
+        label->setGeometry(entry.geometry);
         label->setWordWrap(true);
         palettes::setColours(label, colours::kFrame);
     }

@@ -79,18 +79,18 @@ void OptionenWindow::addPair(int frameIndex, const QRect& geometry, const QStrin
         palettes::setColours(label, colours::kFrame);
     }
     const Button* right = first.left > second.left ? &first : &second;
-    for (const Button* spec : {&first, &second}) {
-        const int width = spec == right ? 6800 - spec->left : right->left - spec->left - 60;
-        auto* button = new QRadioButton(spec->caption, frame);
-        button->setObjectName(u"Option1_" + QString::number(spec->index));
+    for (const Button* choice : {&first, &second}) {
+        const int width = choice == right ? 6800 - choice->left : right->left - choice->left - 60;
+        auto* button = new QRadioButton(choice->caption, frame);
+        button->setObjectName(u"Option1_" + QString::number(choice->index));
         button->setGeometry(
-            twips::toPixels(spec->left), buttonTop, twips::toPixels(width), rowHeight);
+            twips::toPixels(choice->left), buttonTop, twips::toPixels(width), rowHeight);
         // The store decides what is selected, a pair may have no selection at all.
         button->setAutoExclusive(false);
         // A button fills with its Button role; the frame's green belongs behind it.
         button->setBackgroundRole(QPalette::Window);
         palettes::setColours(button, colours::kFrame);
-        const int index = spec->index;
+        const int index = choice->index;
         connect(button, &QRadioButton::clicked, this, [this, index] {
             m_murmex.Option1.select(index);
             render();

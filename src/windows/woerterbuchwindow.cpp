@@ -140,10 +140,10 @@ void WoerterbuchWindow::buildFilterFrame()
         {"Label1", QStringLiteral("Buchstaben"), twips::rect(1800, 660, 2400, 360)},
         {"Label2", QStringLiteral("beginnend mit"), twips::rect(420, 1170, 1440, 360)},
     };
-    for (const auto& spec : labels) {
-        auto* label = new QLabel(spec.caption, frame);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        label->setGeometry(spec.geometry);
+    for (const auto& entry : labels) {
+        auto* label = new QLabel(entry.caption, frame);
+        label->setObjectName(QString::fromLatin1(entry.name));
+        label->setGeometry(entry.geometry);
         palettes::setColours(label, colours::kFrame);
     }
 }

@@ -7,6 +7,7 @@
 #include "scoring/rechnen.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
+#include "support/filecontent.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,12 +49,6 @@ private:
 };
 
 namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A start of the program in the given directory, the recovery question answered as given.
 struct Run

@@ -7,6 +7,7 @@
 #include "model/statestring.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
+#include "support/filecontent.h"
 #include "tiles/laymove.h"
 #include "tiles/turncommands.h"
 
@@ -143,16 +144,6 @@ void TestSession::computerTurnIsOneStep()
     QVERIFY(!m().a[113].showsPicture());
     QVERIFY(!session.canUndo());
 }
-
-namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 void TestSession::gameIsKeptASecondLaterUntilANormalEnd()
 {

@@ -5,6 +5,7 @@
 #include "model/murmex.h"
 #include "platform/filereplace.h"
 #include "support/fakeplatform.h"
+#include "support/filecontent.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,16 +16,6 @@
 #include <cerrno>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestWordCheckSetting : public QObject
 {

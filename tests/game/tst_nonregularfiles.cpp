@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 // A pipe in place of a file the program reads would block it for good, a device might never
 // end: only regular files of a sane size are read.
-class TestSpecialFiles : public QObject
+class TestNonRegularFiles : public QObject
 {
     Q_OBJECT
 
@@ -59,7 +59,7 @@ void make(Kind kind, const QString& path)
 
 } // namespace
 
-void TestSpecialFiles::gameFileIsRefused_data()
+void TestNonRegularFiles::gameFileIsRefused_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("problem");
@@ -71,7 +71,7 @@ void TestSpecialFiles::gameFileIsRefused_data()
 }
 
 // In the load panel as from the command line, which loads through it.
-void TestSpecialFiles::gameFileIsRefused()
+void TestNonRegularFiles::gameFileIsRefused()
 {
     QFETCH(Kind, kind);
     QFETCH(QString, problem);
@@ -94,7 +94,7 @@ void TestSpecialFiles::gameFileIsRefused()
         fake.messages().first().text.endsWith(problem), qPrintable(fake.messages().first().text));
 }
 
-void TestSpecialFiles::startFilesAreSkipped_data()
+void TestNonRegularFiles::startFilesAreSkipped_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<Kind>("kind");
@@ -106,7 +106,7 @@ void TestSpecialFiles::startFilesAreSkipped_data()
 }
 
 // Each is read as though it were missing: the program starts with its defaults.
-void TestSpecialFiles::startFilesAreSkipped()
+void TestNonRegularFiles::startFilesAreSkipped()
 {
     QFETCH(QString, name);
     QFETCH(Kind, kind);
@@ -123,5 +123,5 @@ void TestSpecialFiles::startFilesAreSkipped()
     QVERIFY(!Lexicon(program.filePath(u"german.dawg"_s)).graphAvailable());
 }
 
-QTEST_GUILESS_MAIN(TestSpecialFiles)
-#include "tst_specialfiles.moc"
+QTEST_GUILESS_MAIN(TestNonRegularFiles)
+#include "tst_nonregularfiles.moc"

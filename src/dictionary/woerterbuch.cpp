@@ -7,7 +7,6 @@
 #include "scoring/resultline.h"
 
 #include <QDir>
-#include <QSet>
 
 namespace {
 
@@ -186,14 +185,12 @@ void Woerterbuch::Text2_Change()
 
 void Woerterbuch::takeWordsSavedMeanwhile()
 {
-    const QStringList lines = List2.lines();
-    QSet<QString> known(lines.cbegin(), lines.cend());
-    for (const QString& word : readWordList(filePath())) {
-        if (!word.isEmpty() && !known.contains(word)) {
-            List2.addItem(word);
-            known.insert(word);
-        }
-    }
+    QStringList meanwhile;
+    for (const QString& word : readWordList(filePath()))
+        if (!word.isEmpty() && !List2.contains(word))
+            meanwhile.append(word);
+    meanwhile.removeDuplicates();
+    List2.addItems(meanwhile);
 }
 
 void Woerterbuch::copyWordListToFilter()

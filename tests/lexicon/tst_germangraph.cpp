@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lexicon/letters.h"
-#include "lexicon/wordform.h"
 #include "lexicon/wordgraph.h"
 
-#include <QFile>
-#include <QStringDecoder>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -35,36 +34,53 @@ private Q_SLOTS:
         m_graph = std::move(*graph);
     }
 
-    void holdsEveryFormOfTheWordList()
+    // Forms of the game's words from every source; names and abbreviations from none.
+    void knowsTheGamesWords_data()
     {
-        QFile file(QStringLiteral(MURMEX_WORDLIST));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QStringDecoder utf8(QStringConverter::Utf8);
-        const QString text = utf8(file.readAll());
-        qsizetype checked = 0;
-        for (const QStringView line : QStringView(text).split(u'\n')) {
-            const std::optional<QString> form = normalisedWordForm(line);
-            if (!form)
-                continue;
-            ++checked;
-            QVERIFY2(m_graph.contains(*form), qPrintable(*form));
-        }
-        QVERIFY2(checked > 290000, qPrintable(QString::number(checked)));
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("known");
+
+        QTest::newRow("word") << u"HAUS"_s << true;
+        QTest::newRow("hunspell forms, Latin-1 decoded") << u"ABBÜSSENDEM"_s << true;
+        QTest::newRow("compound of the German-English dictionary") << u"ZIMMERTÜR"_s << true;
+        QTest::newRow("... its plural") << u"ZIMMERTÜREN"_s << true;
+        QTest::newRow("compound inflected like its last part") << u"HAUSTÜREN"_s << true;
+        QTest::newRow("... dative plural") << u"SPIELBRETTERN"_s << true;
+        QTest::newRow("compound, plural") << u"SPIELSTEINE"_s << true;
+        QTest::newRow("compound of a word list") << u"FERNSEHBILDERN"_s << true;
+        QTest::newRow("noun without a plural") << u"BUTTER"_s << true;
+        QTest::newRow("genitive of a noun without a plural") << u"FRIEDENS"_s << true;
+        QTest::newRow("a noun that is also a name") << u"MÜLLER"_s << true;
+        QTest::newRow("interjection") << u"ÄH"_s << true;
+        QTest::newRow("capital") << u"BERLIN"_s << false;
+        QTest::newRow("town") << u"KEMPTEN"_s << false;
+        QTest::newRow("town, genitive") << u"KEMPENS"_s << false;
+        QTest::newRow("country") << u"DEUTSCHLAND"_s << false;
+        QTest::newRow("brand") << u"DISNEY"_s << false;
+        QTest::newRow("first name") << u"MILENA"_s << false;
+        QTest::newRow("first name, genitive") << u"MELANIES"_s << false;
+        QTest::newRow("acronym") << u"NATO"_s << false;
+        QTest::newRow("acronym, plural") << u"PKWS"_s << false;
+        QTest::newRow("company form") << u"GMBH"_s << false;
+        QTest::newRow("party") << u"CDU"_s << false;
+        QTest::newRow("two capitals") << u"TV"_s << false;
+        QTest::newRow("unit") << u"KP"_s << false;
+        QTest::newRow("abbreviation without its dot") << u"BZW"_s << false;
+        QTest::newRow("nothing") << u"HAUZ"_s << false;
     }
 
-    // Forms only the hunspell dictionary knows: its affixes expanded, its Latin-1 decoded.
-    void holdsTheHunspellForms()
+    void knowsTheGamesWords()
     {
-        QVERIFY(m_graph.contains(u"AACHENBESUCHS"));
-        QVERIFY(m_graph.contains(u"ABBÜSSENDEM"));
-        QVERIFY(!m_graph.contains(u"HAUZ"));
+        QFETCH(QString, form);
+        QFETCH(bool, known);
+        QCOMPARE(m_graph.contains(form), known);
     }
 
-    // About 589,000 forms when both lists are in.
+    // About 743,000 forms with all three sources in.
     void holdsTheUnion()
     {
         const qsizetype count = countWords(m_graph, m_graph.root());
-        QVERIFY2(count > 580000 && count < 600000, qPrintable(QString::number(count)));
+        QVERIFY2(count > 700000 && count < 800000, qPrintable(QString::number(count)));
     }
 
 private:

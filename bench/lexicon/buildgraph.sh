@@ -11,7 +11,8 @@ times=()
 for _ in $(seq "$runs"); do
     start=$(date +%s%N)
     "$build/src/lexicon/murmex_buildgraph" "$out" /usr/share/dict/ngerman "$(command -v unmunch)" \
-        /usr/share/hunspell/de_DE_frami.dic /usr/share/hunspell/de_DE_frami.aff
+        /usr/share/hunspell/de_DE_frami.dic /usr/share/hunspell/de_DE_frami.aff \
+        /usr/share/trans/de-en
     times+=("$((($(date +%s%N) - start) / 1000000))")
 done
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/zugvorschlaege.h"
 
+#include "lexicon/graphnotice.h"
+#include "lexicon/lexicon.h"
 #include "lists/bestfirst.h"
 #include "model/murmex.h"
 #include "model/position.h"
@@ -57,6 +59,10 @@ void mnu_zugvorschläge_Click(Murmex& m, Platform& platform, const Lexicon& lexi
     if (!m.bagHidden) {
         tell(platform,
             QStringLiteral("Solange das Säckchen gezeigt wird, gibt es keine Zugvorschläge."));
+        return;
+    }
+    if (!lexicon.graphAvailable()) {
+        tell(platform, noSuggestionsWithoutGraph(lexicon.graphPath()));
         return;
     }
     Command1_Click(m);

@@ -6,7 +6,10 @@
 #include "scoring/resultlists.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
+#include "support/graphlexicon.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +24,8 @@ private Q_SLOTS:
     void tiesGoToLongerWordsThenAlphabetical();
     void nothingToSuggest_data();
     void nothingToSuggest();
+    void withoutTheGraphNothingIsSuggested_data();
+    void withoutTheGraphNothingIsSuggested();
 };
 
 namespace {
@@ -55,7 +60,8 @@ void TestZugvorschlaege::addsTheMovesAfterTidying()
     fixture::lay(m, 113, u'A');
     fixture::leaveInBag(m, 95);
     m.Ergebnisliste.addItem(u"  9 XY A1 - A2"_s);
-    Lexicon lexicon{QString()};
+    GraphLexicon known;
+    Lexicon& lexicon = known.lexicon;
     lexicon.setOwnWords({u"AN"_s});
 
     mnu_zugvorschläge_Click(m, fake.platform(), lexicon);
@@ -82,7 +88,8 @@ void TestZugvorschlaege::addsTwentyFiveNewLines()
     for (const QChar letter : u"ENSTADI"_s)
         fixture::putOnRack(m, int(letter == u'E' ? 0 : u"ENSTADI"_s.indexOf(letter)), letter);
     const QStringList rackBefore = rackOf(m);
-    Lexicon lexicon{QString()};
+    GraphLexicon known;
+    Lexicon& lexicon = known.lexicon;
     lexicon.setOwnWords({u"ERDE"_s, u"ERDEN"_s, u"DEN"_s, u"DIE"_s, u"ES"_s, u"EN"_s, u"ER"_s,
         u"IN"_s, u"AN"_s, u"DA"_s, u"TEE"_s, u"SEE"_s, u"NEST"_s, u"RAD"_s, u"SAND"_s, u"TEST"_s,
         u"ENDE"_s, u"STERN"_s, u"RASEN"_s, u"NASE"_s, u"SEIDE"_s});
@@ -116,7 +123,8 @@ void TestZugvorschlaege::tiesGoToLongerWordsThenAlphabetical()
     fixture::putOnRack(m, 1, u'A');
     fixture::putOnRack(m, 2, u'a');
     fixture::leaveInBag(m, 95);
-    Lexicon lexicon{QString()};
+    GraphLexicon known;
+    Lexicon& lexicon = known.lexicon;
     lexicon.setOwnWords({u"ABS"_s, u"ALB"_s, u"ARM"_s, u"JA"_s, u"DA"_s, u"AM"_s, u"AB"_s});
 
     mnu_zugvorschläge_Click(m, fake.platform(), lexicon);
@@ -161,7 +169,8 @@ void TestZugvorschlaege::nothingToSuggest()
     m.bagHidden = !bagShown;
     m.Ergebnisliste.addItem(u" 12 ES H8 - H9"_s);
     liste_aktualisieren(m);
-    Lexicon lexicon{QString()};
+    GraphLexicon known;
+    Lexicon& lexicon = known.lexicon;
     lexicon.setOwnWords({u"ES"_s, u"ER"_s, u"RE"_s});
 
     mnu_zugvorschläge_Click(m, fake.platform(), lexicon);
@@ -171,6 +180,50 @@ void TestZugvorschlaege::nothingToSuggest()
     QCOMPARE(fake.messages().size(), 1);
     QCOMPARE(fake.messages().front().title, u"Zugvorschläge"_s);
     QCOMPARE(fake.messages().front().text, message);
+}
+
+void TestZugvorschlaege::withoutTheGraphNothingIsSuggested_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("missing") << false;
+    QTest::newRow("damaged") << true;
+}
+
+// The board, the rack and the list stay; the message says which file could not be read.
+void TestZugvorschlaege::withoutTheGraphNothingIsSuggested()
+{
+    QFETCH(bool, damaged);
+    GraphLexicon known({u"ES"_s, u"ER"_s});
+    const QString path = known.lexicon.graphPath();
+    QFile graph(path);
+    if (damaged) {
+        QVERIFY(graph.open(QIODevice::ReadWrite));
+        QByteArray bytes = graph.readAll();
+        bytes[bytes.size() - 1] = char(bytes.back() ^ 0x01);
+        QVERIFY(graph.seek(0));
+        QCOMPARE(graph.write(bytes), bytes.size());
+        graph.close();
+    } else {
+        QVERIFY(graph.remove());
+    }
+    Murmex m;
+    FakePlatform fake;
+    fixture::startEmptyGame(m);
+    fixture::place(m, u"113E"_s, fixture::fix);
+    fixture::lay(m, 114, u'S');
+    fixture::putOnRack(m, 0, u'R');
+    m.Ergebnisliste.addItem(u" 12 ES H8 - H9"_s);
+    known.lexicon.setOwnWords({u"RE"_s});
+
+    mnu_zugvorschläge_Click(m, fake.platform(), known.lexicon);
+
+    QCOMPARE(m.Ergebnisliste.lines(), QStringList{u" 12 ES H8 - H9"_s});
+    QVERIFY(m.a[114].showsPicture());
+    QCOMPARE(fake.messages().size(), 1);
+    QCOMPARE(fake.messages().front().title, u"Zugvorschläge"_s);
+    QCOMPARE(fake.messages().front().text,
+        u"Keine Zugvorschläge: die Wortliste "_s + QDir::toNativeSeparators(path)
+            + u" konnte nicht gelesen werden."_s);
 }
 
 QTEST_GUILESS_MAIN(TestZugvorschlaege)

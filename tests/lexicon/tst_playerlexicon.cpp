@@ -68,6 +68,33 @@ private Q_SLOTS:
         QCOMPARE(lexicon.graphNotice(), QString());
     }
 
+    // The word check and the suggestions know a word of the dictionary's window as soon as it
+    // is added, and forget it as soon as it is removed, saved or not.
+    void addedAndRemovedWordsCountAtOnce()
+    {
+        Murmex m;
+        m.dataDirectory = m_dir->path();
+        Woerterbuch w(m);
+        QFile file(wordListPath(m.dataDirectory));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("TAL\r\n");
+        file.close();
+        PlayerLexicon lexicon(m_graphPath);
+        QVERIFY(lexicon.current(w, m.dataDirectory).contains(u"TAL"));
+        w.Command11_Click();
+        w.newWord.setText(u"quiz"_s);
+        w.addWord();
+        QVERIFY(lexicon.current(w, m.dataDirectory).contains(u"QUIZ"));
+        w.selectWord(u"TAL"_s);
+        w.removeSelectedWord();
+        const Lexicon& now = lexicon.current(w, m.dataDirectory);
+        QVERIFY(!now.contains(u"TAL"));
+        QVERIFY(now.contains(u"QUIZ"));
+        QVERIFY(now.contains(u"HAUS"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("TAL\r\n"));
+    }
+
 private:
     std::optional<QTemporaryDir> m_dir;
     QString m_graphPath;

@@ -14,6 +14,8 @@
 #include "tiles/turncommands.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -42,6 +44,38 @@ std::vector<Placement> bestSuggestions(std::vector<FoundMove> moves, int wanted)
         suggestions.push_back(move.placement());
     std::sort(suggestions.begin(), suggestions.end(), bestFirst);
     return suggestions;
+}
+
+// One word however its blanks lie: its letters without the blank mark.
+std::string wordKey(const FoundMove& move)
+{
+    std::string key(move.length, '\0');
+    for (int i = 0; i < move.length; ++i)
+        key[std::size_t(i)] = char(move.letters[std::size_t(i)] & ~FoundMove::kBlankBit);
+    return key;
+}
+
+// A word has one length, so its points decide first, as in bestFirst; only a tie needs the
+// placements spelled out.
+bool placedBetter(const FoundMove& a, const FoundMove& b)
+{
+    if (a.score != b.score)
+        return a.score > b.score;
+    return bestFirst(a.placement(), b.placement());
+}
+
+std::vector<FoundMove> bestPlacementOfEachWord(const std::vector<FoundMove>& moves)
+{
+    std::unordered_map<std::string, std::size_t> wordAt;
+    std::vector<FoundMove> best;
+    for (const FoundMove& move : moves) {
+        const auto [known, added] = wordAt.try_emplace(wordKey(move), best.size());
+        if (added)
+            best.push_back(move);
+        else if (placedBetter(move, best[known->second]))
+            best[known->second] = move;
+    }
+    return best;
 }
 
 void tell(Platform& platform, const QString& text)
@@ -76,6 +110,8 @@ void mnu_zugvorschläge_Click(Murmex& m, Platform& platform, const Lexicon& lexi
             QStringLiteral("Mit den Buchstaben auf dem Bänkchen lässt sich kein Wort legen."));
         return;
     }
+    if (m.suggestEachWordOnce)
+        moves = bestPlacementOfEachWord(moves);
     int added = 0;
     for (const Placement& suggestion :
         bestSuggestions(std::move(moves), kSuggestions + m.Ergebnisliste.count())) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/woerterbuch.h"
 
+#include "lexicon/wordform.h"
 #include "model/murmex.h"
 #include "platform/sequentialreader.h"
 #include "platform/sequentialwriter.h"
@@ -60,6 +61,7 @@ Woerterbuch::Woerterbuch(const Murmex& main)
     Text1.setChangeHandler([this] { Text1_Change(); });
     Text2.setChangeHandler([this] { Text2_Change(); });
     Option1.setClickHandler([this](int index) { Option1_Click(index); });
+    newWord.setChangeHandler([this] { note.clear(); });
 }
 
 QString Woerterbuch::filePath() const
@@ -187,7 +189,7 @@ void Woerterbuch::takeWordsSavedMeanwhile()
 {
     QStringList meanwhile;
     for (const QString& word : readWordList(filePath()))
-        if (!word.isEmpty() && !List2.contains(word))
+        if (!word.isEmpty() && !List2.contains(word) && !m_removed.contains(word))
             meanwhile.append(word);
     meanwhile.removeDuplicates();
     List2.addItems(meanwhile);
@@ -196,4 +198,54 @@ void Woerterbuch::takeWordsSavedMeanwhile()
 void Woerterbuch::copyWordListToFilter()
 {
     List1.addItems(List2.lines());
+}
+
+void Woerterbuch::filterAgain()
+{
+    // Without a number of letters the filter shows nothing, as after Text1_Change.
+    List1.clear();
+    for (const int index : {0, 1})
+        if (Option1.isSelected(index))
+            Option1_Click(index);
+}
+
+void Woerterbuch::addWord()
+{
+    const QString typed = newWord.text().trimmed();
+    const std::optional<QString> word = normalisedWordForm(typed);
+    if (!word) {
+        note = u"„" + typed + u"“ ist kein Wort: nur 2 bis 15 Buchstaben A–Z, Ä, Ö, Ü oder ß.";
+        return;
+    }
+    // Written as the file may have it, "Fuß" is the word "FUSS" too.
+    for (const QString& listed : List2.lines())
+        if (normalisedWordForm(listed) == word) {
+            note = u"„" + *word + u"“ steht schon im Wörterbuch.";
+            return;
+        }
+    List2.addItem(*word);
+    m_removed.removeAll(*word);
+    filterAgain();
+    command2Enabled = true;
+    newWord.setText({});
+    selectedWord = *word;
+    note = u"„" + *word + u"“ ist ins Wörterbuch aufgenommen.";
+}
+
+void Woerterbuch::removeSelectedWord()
+{
+    const int index = int(List2.lines().indexOf(selectedWord));
+    if (selectedWord.isEmpty() || index < 0)
+        return;
+    List2.removeItem(index);
+    m_removed.append(selectedWord);
+    filterAgain();
+    command2Enabled = true;
+    note = u"„" + selectedWord + u"“ ist aus dem Wörterbuch entfernt.";
+    selectedWord.clear();
+}
+
+void Woerterbuch::selectWord(const QString& word)
+{
+    selectedWord = word;
 }

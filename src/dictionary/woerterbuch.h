@@ -47,6 +47,16 @@ public:
     void Option1_Click(int index);
     void Text1_Change();
     void Text2_Change();
+    // "Hinzufügen": the word typed in newWord joins the list in the lexicon's form; note says
+    // what became of it. A form that cannot be a word, or a word the list has already, leaves
+    // the list as it was.
+    void addWord();
+    // "Entfernen": the selected word leaves the list.
+    void removeSelectedWord();
+    // A click on a word of either list; an empty word selects none.
+    void selectWord(const QString& word);
+    bool canAdd() const { return !newWord.text().trimmed().isEmpty(); }
+    bool canRemove() const { return !selectedWord.isEmpty(); }
 
     ListBox List1{ListBox::Order::Sorted}; // the words that pass the filter
     ListBox List2{ListBox::Order::Sorted}; // the whole word list
@@ -54,6 +64,9 @@ public:
     OptionButtons Option1{{3}, {0}};
     TextBox Text1; // number of letters
     TextBox Text2; // first letter
+    TextBox newWord; // the word "Hinzufügen" adds
+    QString selectedWord; // the word "Entfernen" removes; empty for none
+    QString note; // what the last "Hinzufügen" or "Entfernen" did, until the next word is typed
     bool command1Enabled = true; // "gelegte Wörter aufnehmen"
     bool command2Enabled = false; // "Wörterbuch speichern / Ende"
     bool visible = false;
@@ -64,6 +77,10 @@ private:
     // Another copy of the program may have saved words to the file since this one read it.
     void takeWordsSavedMeanwhile();
     void copyWordListToFilter();
+    // The left list again under the filter selected now.
+    void filterAgain();
 
     const Murmex& m_main;
+    // Removed from the list in this run; the file still holds them until the list is saved.
+    QStringList m_removed;
 };

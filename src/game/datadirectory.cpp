@@ -47,8 +47,8 @@ QStringList ownFileNames()
 {
     return {QStringLiteral("(wiederherstellung)"), QStringLiteral("(aktuell)"),
         QStringLiteral("optionen"), QStringLiteral("wörter_prüfen"),
-        QStringLiteral("mein_wörterbuch"), QStringLiteral("hilfe"), QStringLiteral("hardcopy"),
-        QStringLiteral("readme")};
+        QStringLiteral("zugvorschläge"), QStringLiteral("mein_wörterbuch"), QStringLiteral("hilfe"),
+        QStringLiteral("hardcopy"), QStringLiteral("readme")};
 }
 
 bool isOwnFile(const QString& path)

@@ -2,6 +2,7 @@
 #include "game/options.h"
 
 #include "game/optionsfile.h"
+#include "game/suggestionsetting.h"
 #include "model/murmex.h"
 #include "platform/platform.h"
 #include "scoring/resultlists.h"
@@ -22,9 +23,16 @@ void Option1_Click(Murmex& m, int k)
 
 void optionen_Command1_Click(Murmex& m, Platform& platform)
 {
-    if (const WriteResult written = writeOptionsFile(m); !written)
+    // The player hears of the first file that fails; the other is not tried then.
+    WriteResult written = writeOptionsFile(m);
+    QString path = optionsFilePath(m);
+    if (written) {
+        written = writeSuggestionSetting(m);
+        path = suggestionSettingPath(m);
+    }
+    if (!written)
         platform.messages.inform(kAchtung.toString(),
             u"Die Optionen konnten nicht gespeichert werden: " + germanReason(written) + u"\n\n"
-                + QDir::toNativeSeparators(optionsFilePath(m)),
+                + QDir::toNativeSeparators(path),
             MessageBoxes::Icon::Critical);
 }

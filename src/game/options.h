@@ -9,6 +9,6 @@ struct Platform;
 // follow their options at once.
 void Option1_Click(Murmex& m, int k);
 
-// "speichern" in the options window: the options file, telling the player when it could not
-// be written.
+// "speichern" in the options window: the options file and the setting kept beside it, telling
+// the player when one could not be written.
 void optionen_Command1_Click(Murmex& m, Platform& platform);

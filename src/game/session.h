@@ -76,6 +76,10 @@ public:
 
     // The words a move is checked against: the German words and the player's own.
     const Lexicon& lexicon();
+    // Once the lexicon was needed without its German words, the player is told so until
+    // dismissing it; empty otherwise.
+    QString lexiconNotice() const { return m_lexicon.graphNotice(); }
+    void dismissLexiconNotice() { m_lexicon.dismissGraphNotice(); }
 
 private:
     Murmex& m_m;

@@ -5,6 +5,7 @@
 #include "game/filepanels.h"
 #include "game/options.h"
 #include "game/optionsfile.h"
+#include "game/suggestionsetting.h"
 #include "game/wordchecksetting.h"
 #include "model/boardgeometry.h"
 #include "model/emptygame.h"
@@ -17,6 +18,7 @@ void Form_Load(Murmex& m, const QString& programDirectory, const QString& fallba
     m.Option1.setClickHandler([&m](int k) { Option1_Click(m, k); });
     readOptionsFile(m);
     readWordCheckSetting(m);
+    readSuggestionSetting(m);
     setUpFilePanels(m);
     m.bagHidden = true;
     for (int i = 1; i <= board::kSquareCount; ++i) {

@@ -12,7 +12,8 @@ QString germanGraphPath(const QString& programDirectory)
     const QString beside = program.filePath(QStringLiteral("german.dawg"));
     if (QFileInfo::exists(beside))
         return beside;
-    const QString installed
-        = QDir(installedDataFolder(programDirectory)).filePath(QStringLiteral("german.dawg"));
-    return QFileInfo::exists(installed) ? installed : beside;
+    const QString folder = installedDataFolder(programDirectory);
+    const QString installed = QDir(folder).filePath(QStringLiteral("german.dawg"));
+    // An installed program without its graph is told where the graph belongs.
+    return QFileInfo::exists(installed) || QFileInfo::exists(folder) ? installed : beside;
 }

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-// The German word graph: beside the program in a build, in share/murmex once installed. The
-// path beside the program is returned when neither exists (the lexicon then knows only the
-// player's own words).
+// The German word graph: beside the program in a build, in share/murmex once installed. When
+// neither exists, where it belongs: in share/murmex when that folder is there (an installed
+// program), else beside the program.
 QString germanGraphPath(const QString& programDirectory);

@@ -46,6 +46,7 @@ public:
 
     void setOwnWords(const QStringList& words); // normalised like the graph's words
     bool graphAvailable() const; // false when the file is missing or damaged
+    const QString& graphPath() const { return m_graphPath; }
 
 private:
     const WordGraph& mainGraph() const;

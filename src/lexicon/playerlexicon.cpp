@@ -2,6 +2,7 @@
 #include "lexicon/playerlexicon.h"
 
 #include "dictionary/woerterbuch.h"
+#include "lexicon/graphnotice.h"
 
 #include <utility>
 
@@ -20,4 +21,12 @@ const Lexicon& PlayerLexicon::current(const Woerterbuch& woerterbuch, const QStr
     }
     m_ownWordsRead = true;
     return m_lexicon;
+}
+
+QString PlayerLexicon::graphNotice() const
+{
+    // Asked before its first need, the graph stays unread: start-up reads no lexicon.
+    if (!m_ownWordsRead || m_graphNoticeDismissed || m_lexicon.graphAvailable())
+        return {};
+    return unreadableGraphNotice(m_lexicon.graphPath());
 }

@@ -18,8 +18,14 @@ public:
 
     const Lexicon& current(const Woerterbuch& woerterbuch, const QString& dataDirectory);
 
+    // That the German words could not be read and where they were looked for: said from the
+    // lexicon's first need on, once per run, until the player dismisses it; empty otherwise.
+    QString graphNotice() const;
+    void dismissGraphNotice() { m_graphNoticeDismissed = true; }
+
 private:
     Lexicon m_lexicon;
     QStringList m_ownWords; // as last given to the lexicon
-    bool m_ownWordsRead = false;
+    bool m_ownWordsRead = false; // also: the lexicon has been needed
+    bool m_graphNoticeDismissed = false;
 };

@@ -9,7 +9,8 @@
 QStringList unknownWords(const MoveScore& move, const Lexicon& lexicon)
 {
     QStringList unknown;
-    if (!move.counts())
+    // Without the German words every word would look unknown; the player is told once instead.
+    if (!move.counts() || !lexicon.graphAvailable())
         return unknown;
     for (const ScoredWord& scored : move.words) {
         const QString word = scored.letters.toUpper();

@@ -9,7 +9,8 @@ class Lexicon;
 
 // The words of the move that the lexicon does not know, in the order the scoring found them
 // (main word, then the cross words), each once, a blank as the upper-case letter it stands
-// for. Nothing is looked up while the move does not count.
+// for. Nothing is looked up while the move does not count, and nothing is unknown while the
+// German word graph cannot be read.
 QStringList unknownWords(const MoveScore& move, const Lexicon& lexicon);
 
 // The line under the points: why the tiles laid make no move ("Kein Zug: Lücke zwischen den

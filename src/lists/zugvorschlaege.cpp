@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/zugvorschlaege.h"
 
+#include "lexicon/graphnotice.h"
+#include "lexicon/lexicon.h"
 #include "lists/bestfirst.h"
 #include "model/murmex.h"
 #include "model/position.h"
@@ -12,6 +14,8 @@
 #include "tiles/turncommands.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -42,6 +46,38 @@ std::vector<Placement> bestSuggestions(std::vector<FoundMove> moves, int wanted)
     return suggestions;
 }
 
+// One word however its blanks lie: its letters without the blank mark.
+std::string wordKey(const FoundMove& move)
+{
+    std::string key(move.length, '\0');
+    for (int i = 0; i < move.length; ++i)
+        key[std::size_t(i)] = char(move.letters[std::size_t(i)] & ~FoundMove::kBlankBit);
+    return key;
+}
+
+// A word has one length, so its points decide first, as in bestFirst; only a tie needs the
+// placements spelled out.
+bool placedBetter(const FoundMove& a, const FoundMove& b)
+{
+    if (a.score != b.score)
+        return a.score > b.score;
+    return bestFirst(a.placement(), b.placement());
+}
+
+std::vector<FoundMove> bestPlacementOfEachWord(const std::vector<FoundMove>& moves)
+{
+    std::unordered_map<std::string, std::size_t> wordAt;
+    std::vector<FoundMove> best;
+    for (const FoundMove& move : moves) {
+        const auto [known, added] = wordAt.try_emplace(wordKey(move), best.size());
+        if (added)
+            best.push_back(move);
+        else if (placedBetter(move, best[known->second]))
+            best[known->second] = move;
+    }
+    return best;
+}
+
 void tell(Platform& platform, const QString& text)
 {
     platform.messages.inform(
@@ -59,6 +95,10 @@ void mnu_zugvorschläge_Click(Murmex& m, Platform& platform, const Lexicon& lexi
             QStringLiteral("Solange das Säckchen gezeigt wird, gibt es keine Zugvorschläge."));
         return;
     }
+    if (!lexicon.graphAvailable()) {
+        tell(platform, noSuggestionsWithoutGraph(lexicon.graphPath()));
+        return;
+    }
     Command1_Click(m);
     if (tilesInPlay(m) == 0) {
         tell(platform, QStringLiteral("Auf dem Bänkchen liegt kein Buchstabe."));
@@ -70,6 +110,8 @@ void mnu_zugvorschläge_Click(Murmex& m, Platform& platform, const Lexicon& lexi
             QStringLiteral("Mit den Buchstaben auf dem Bänkchen lässt sich kein Wort legen."));
         return;
     }
+    if (m.suggestEachWordOnce)
+        moves = bestPlacementOfEachWord(moves);
     int added = 0;
     for (const Placement& suggestion :
         bestSuggestions(std::move(moves), kSuggestions + m.Ergebnisliste.count())) {

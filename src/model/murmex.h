@@ -69,6 +69,8 @@ struct Murmex
     bool quickSaveEnabled = false;
     bool releaseChecked = false; // the menu item "Buchstabe vom Brett wieder lösen"
     bool checkWords = true; // the menu item "Wörter prüfen"
+    // "Zugvorschläge: jedes Wort nur einmal" of the options window, kept beside its file.
+    bool suggestEachWordOnce = false;
 
     // The option values live only here, in the option buttons of the options window.
     OptionButtons Option1{{2, 2, 2, 2, 2, 2},

@@ -60,6 +60,7 @@ MainWindow::MainWindow(Session& session)
     buildBagFrame(central);
     buildRack(central);
     buildCommands(central);
+    buildLexiconNotice(central);
     buildFilePanels();
     connectCommands();
     connectLists();
@@ -273,6 +274,7 @@ void MainWindow::render()
     for (const auto& [item, available] : m_passingItems)
         item->setEnabled(available());
     renderWordCheck();
+    renderLexiconNotice();
     for (FilePanelWidget* panel : m_panels)
         panel->render();
     // Every event ends here: the game may have changed.

@@ -71,6 +71,9 @@ private:
     void connectTiles();
     void followWordList(WoerterbuchWindow& window);
     void renderWordCheck();
+    void buildLexiconNotice(QWidget* parent);
+    // After the word check, which may have needed the lexicon first.
+    void renderLexiconNotice();
     void showOptionen();
     // The dictionary's window, made on first use, showing its state.
     WoerterbuchWindow& renderDictionary();
@@ -126,6 +129,8 @@ private:
     // The menu items that can be chosen only now and then, and when.
     std::vector<std::pair<QAction*, std::function<bool()>>> m_passingItems;
     QLabel* m_unknownWords = nullptr;
+    QLabel* m_lexiconNotice = nullptr; // the word list could not be read
+    QPushButton* m_lexiconNoticeOk = nullptr;
     OptionenWindow* m_optionen = nullptr;
     std::array<FilePanelWidget*, 2> m_panels{};
 };

@@ -13,47 +13,71 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+
+// The buttons of the twelve options kept in optionen.ini, Option1(0)..Option1(11).
+OptionenWindow::Button option1(Murmex& m, int index, const QString& caption, int left)
+{
+    return {u"Option1_" + QString::number(index), caption, left,
+        [&m, index] { return m.Option1.isSelected(index); },
+        [&m, index] { m.Option1.select(index); }};
+}
+
+} // namespace
+
 OptionenWindow::OptionenWindow(Murmex& murmex, Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-    , m_murmex(murmex)
 {
     setObjectName(QStringLiteral("optionen"));
     setWindowTitle(QStringLiteral("Optionen"));
-    setFixedSize(twips::size(7155, 4410));
+    setFixedSize(twips::size(7155, 4965));
     setFont(fonts::general(12));
     palettes::setColours(this, colours::kWindow);
 
+    Murmex& m = murmex;
     const QString ja = QStringLiteral("ja");
     const QString nein = QStringLiteral("nein");
     addPair(1, twips::rect(120, 0, 6915, 555), {},
-        {option::kAllWords, QStringLiteral("Ich will alle Wörter in der Liste sehen"), 120},
-        {option::kMaximumTen, QStringLiteral("maximal 10 Wörter"), 4380});
+        option1(
+            m, option::kAllWords, QStringLiteral("Ich will alle Wörter in der Liste sehen"), 120),
+        option1(m, option::kMaximumTen, QStringLiteral("maximal 10 Wörter"), 4380));
     addPair(0, twips::rect(120, 600, 6915, 855),
         QStringLiteral("nach dem Legen einer Spielsituation sollen die Buchstaben immer "
                        "gleich fixiert werden"),
-        {option::kFixSituationAtOnce, ja, 5040}, {option::kAskBeforeFixingSituation, nein, 5940});
+        option1(m, option::kFixSituationAtOnce, ja, 5040),
+        option1(m, option::kAskBeforeFixingSituation, nein, 5940));
     addPair(3, twips::rect(120, 1470, 6915, 555),
         QStringLiteral("Soll die Liste beim Fixieren gelöscht werden?"),
-        {option::kClearListsOnFixing, ja, 5040}, {option::kKeepListsOnFixing, nein, 5940});
+        option1(m, option::kClearListsOnFixing, ja, 5040),
+        option1(m, option::kKeepListsOnFixing, nein, 5940));
     addPair(2, twips::rect(120, 1995, 6915, 555),
         QStringLiteral("alleine spielen mit einem Zufallsgenerator            ja"),
-        {option::kPlayAlone, QStringLiteral(" ja"), 5040}, {option::kPlayWithOthers, nein, 5940});
+        option1(m, option::kPlayAlone, QStringLiteral(" ja"), 5040),
+        option1(m, option::kPlayWithOthers, nein, 5940));
     addPair(4, twips::rect(120, 2625, 6915, 870),
         u'"' + QStringLiteral("Spiel speichern") + u'"'
             + QStringLiteral(" ohne nachzufragen aktivieren?"),
-        {option::kSaveWithoutAsking, QStringLiteral(" ja"), 5040},
-        {option::kAskBeforeSaving, nein, 5940});
+        option1(m, option::kSaveWithoutAsking, QStringLiteral(" ja"), 5040),
+        option1(m, option::kAskBeforeSaving, nein, 5940));
     addPair(5, twips::rect(120, 4440, 6915, 555), {},
-        {option::kHiddenYes, QStringLiteral("  ja"), 5040}, {option::kHiddenNo, nein, 5940});
+        option1(m, option::kHiddenYes, QStringLiteral("  ja"), 5040),
+        option1(m, option::kHiddenNo, nein, 5940));
+    // Kept beside optionen.ini, whose lines are the twelve above.
+    addPair(6, twips::rect(120, 3540, 6915, 555),
+        QStringLiteral("Zugvorschläge: jedes Wort nur einmal"),
+        {QStringLiteral("Option2_0"), ja, 5040, [&m] { return m.suggestEachWordOnce; },
+            [&m] { m.suggestEachWordOnce = true; }},
+        {QStringLiteral("Option2_1"), nein, 5940, [&m] { return !m.suggestEachWordOnce; },
+            [&m] { m.suggestEachWordOnce = false; }});
 
     auto* save = new QPushButton(QStringLiteral("speichern"), this);
     save->setObjectName(QStringLiteral("Command1"));
-    save->setGeometry(twips::rect(630, 3675, 2445, 465));
+    save->setGeometry(twips::rect(630, 4230, 2445, 465));
     auto* cancel = new QPushButton(QStringLiteral("abbrechen"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
-    cancel->setGeometry(twips::rect(3465, 3675, 2445, 465));
-    connect(save, &QPushButton::clicked, this, [this, &platform] {
-        optionen_Command1_Click(m_murmex, platform);
+    cancel->setGeometry(twips::rect(3465, 4230, 2445, 465));
+    connect(save, &QPushButton::clicked, this, [this, &m, &platform] {
+        optionen_Command1_Click(m, platform);
         hide();
     });
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
@@ -82,7 +106,7 @@ void OptionenWindow::addPair(int frameIndex, const QRect& geometry, const QStrin
     for (const Button* choice : {&first, &second}) {
         const int width = choice == right ? 6800 - choice->left : right->left - choice->left - 60;
         auto* button = new QRadioButton(choice->caption, frame);
-        button->setObjectName(u"Option1_" + QString::number(choice->index));
+        button->setObjectName(choice->name);
         button->setGeometry(
             twips::toPixels(choice->left), buttonTop, twips::toPixels(width), rowHeight);
         // The store decides what is selected, a pair may have no selection at all.
@@ -90,17 +114,16 @@ void OptionenWindow::addPair(int frameIndex, const QRect& geometry, const QStrin
         // A button fills with its Button role; the frame's green belongs behind it.
         button->setBackgroundRole(QPalette::Window);
         palettes::setColours(button, colours::kFrame);
-        const int index = choice->index;
-        connect(button, &QRadioButton::clicked, this, [this, index] {
-            m_murmex.Option1.select(index);
+        connect(button, &QRadioButton::clicked, this, [this, select = choice->select] {
+            select();
             render();
         });
-        m_buttons[index] = button;
+        m_buttons.push_back({button, choice->selected});
     }
 }
 
 void OptionenWindow::render()
 {
-    for (int k = 0; k < int(m_buttons.size()); ++k)
-        m_buttons[k]->setChecked(m_murmex.Option1.isSelected(k));
+    for (const auto& [button, selected] : m_buttons)
+        button->setChecked(selected());
 }

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/option.h"
-
 #include <QDialog>
 
-#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
 
 struct Murmex;
 struct Platform;
 class QRadioButton;
 
-// "Optionen": six pairs of option buttons, of which five are shown. The buttons show and set
-// the option store of the state; the window itself holds no value. "speichern" keeps the
-// selections in the options file, "abbrechen" only hides the window.
+// "Optionen": seven pairs of option buttons, of which six are shown. The buttons show and set
+// the options of the state; the window itself holds no value. "speichern" keeps the
+// selections in the options file and beside it, "abbrechen" only hides the window.
 class OptionenWindow : public QDialog
 {
 public:
@@ -21,17 +21,18 @@ public:
 
     void render();
 
-private:
     struct Button
     {
-        int index;
+        QString name;
         QString caption;
         int left; // twips inside the frame
+        std::function<bool()> selected;
+        std::function<void()> select;
     };
 
+private:
     void addPair(int frameIndex, const QRect& geometry, const QString& question,
         const Button& first, const Button& second);
 
-    Murmex& m_murmex;
-    std::array<QRadioButton*, option::kCount> m_buttons{};
+    std::vector<std::pair<QRadioButton*, std::function<bool()>>> m_buttons;
 };

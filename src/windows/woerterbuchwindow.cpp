@@ -12,18 +12,28 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
-void showLines(QListWidget* view, const ListBox& list)
+void showLines(QListWidget* view, const ListBox& list, const QString& selected)
 {
+    // Rebuilding or selecting here is no click of the player's.
+    const QSignalBlocker quiet(view);
     bool same = view->count() == list.count();
     for (int i = 0; same && i < list.count(); ++i)
         same = view->item(i)->text() == list.line(i);
-    if (same)
+    if (!same) {
+        view->clear();
+        view->addItems(list.lines());
+    }
+    const QList<QListWidgetItem*> found = view->findItems(selected, Qt::MatchExactly);
+    if (selected.isEmpty() || found.isEmpty()) {
+        view->clearSelection();
         return;
-    view->clear();
-    view->addItems(list.lines());
+    }
+    view->setCurrentItem(found.front());
+    view->scrollToItem(found.front());
 }
 
 // Typing goes on where it was, also when the handler changed the text (upper case).
@@ -67,6 +77,7 @@ WoerterbuchWindow::WoerterbuchWindow(Woerterbuch& state, QWidget* mainWindow)
         "Command1", QStringLiteral("gelegte Wörter aufnehmen"), twips::rect(5400, 1920, 2880, 450));
     m_command2 = addButton("Command2", QStringLiteral("Wörterbuch speichern / Ende"),
         twips::rect(5400, 2490, 2880, 450));
+    buildWordEntry();
     QPushButton* command4
         = addButton("Command4", QStringLiteral("Ende"), twips::rect(5400, 6030, 2880, 450));
     connect(m_command1, &QPushButton::clicked, this, [this] {
@@ -83,7 +94,54 @@ WoerterbuchWindow::WoerterbuchWindow(Woerterbuch& state, QWidget* mainWindow)
         render();
     });
 
+    for (QListWidget* list : {m_list1, m_list2})
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+            const QList<QListWidgetItem*> selected = list->selectedItems();
+            m_state.selectWord(selected.isEmpty() ? QString() : selected.front()->text());
+            render();
+        });
+
     render();
+}
+
+// Typing a word to add, and adding or removing one; the label says what became of it.
+void WoerterbuchWindow::buildWordEntry()
+{
+    auto* caption = new QLabel(QStringLiteral("Neues Wort:"), this);
+    caption->setObjectName(QStringLiteral("Label4"));
+    caption->setGeometry(twips::rect(5400, 3090, 2880, 300));
+    palettes::setColours(caption, colours::kWindow);
+
+    m_newWord = new QLineEdit(this);
+    m_newWord->setObjectName(QStringLiteral("Text3"));
+    m_newWord->setGeometry(twips::rect(5400, 3390, 2880, 390));
+    connect(m_newWord, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        m_state.newWord.setText(typed);
+        render();
+    });
+
+    m_add = addButton("Command3", QStringLiteral("Hinzufügen"), twips::rect(5400, 3870, 2880, 450));
+    m_remove
+        = addButton("Command5", QStringLiteral("Entfernen"), twips::rect(5400, 4410, 2880, 450));
+    const auto add = [this] {
+        m_state.addWord();
+        render();
+        Q_EMIT wordListChanged();
+    };
+    connect(m_add, &QPushButton::clicked, this, add);
+    connect(m_newWord, &QLineEdit::returnPressed, this, add);
+    connect(m_remove, &QPushButton::clicked, this, [this] {
+        m_state.removeSelectedWord();
+        render();
+        Q_EMIT wordListChanged();
+    });
+
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("Label3"));
+    m_note->setGeometry(twips::rect(5400, 4950, 2880, 1020));
+    m_note->setWordWrap(true);
+    m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    palettes::setColours(m_note, colours::kWindow);
 }
 
 void WoerterbuchWindow::buildFilterFrame()
@@ -166,13 +224,17 @@ void WoerterbuchWindow::reject()
 
 void WoerterbuchWindow::render()
 {
-    showLines(m_list1, m_state.List1);
-    showLines(m_list2, m_state.List2);
+    showLines(m_list1, m_state.List1, m_state.selectedWord);
+    showLines(m_list2, m_state.List2, m_state.selectedWord);
     for (int index = 0; index < int(m_option1.size()); ++index)
         m_option1[index]->setChecked(m_state.Option1.isSelected(index));
     showText(m_text1, m_state.Text1);
     showText(m_text2, m_state.Text2);
     m_command1->setEnabled(m_state.command1Enabled);
     m_command2->setEnabled(m_state.command2Enabled);
+    showText(m_newWord, m_state.newWord);
+    m_add->setEnabled(m_state.canAdd());
+    m_remove->setEnabled(m_state.canRemove());
+    m_note->setText(m_state.note);
     setVisible(m_state.visible);
 }

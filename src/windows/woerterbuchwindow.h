@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -33,6 +34,7 @@ Q_SIGNALS:
 
 private:
     void buildFilterFrame();
+    void buildWordEntry();
     QPushButton* addButton(const char* name, const QString& caption, const QRect& geometry);
 
     Woerterbuch& m_state;
@@ -44,4 +46,8 @@ private:
     QLineEdit* m_text2 = nullptr;
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command2 = nullptr;
+    QLineEdit* m_newWord = nullptr;
+    QPushButton* m_add = nullptr; // "Hinzufügen"
+    QPushButton* m_remove = nullptr; // "Entfernen"
+    QLabel* m_note = nullptr;
 };

@@ -34,6 +34,9 @@ private Q_SLOTS:
     void openingLoadsOnce();
     void gameLoadingPanelLetsCollectAgain_data();
     void gameLoadingPanelLetsCollectAgain();
+    void addingTakesTheLexiconsForm_data();
+    void addingTakesTheLexiconsForm();
+    void removedWordStaysAwayWhenSaved();
 
 private:
     void writeFile(const QByteArray& bytes) const;
@@ -399,6 +402,103 @@ void TestWoerterbuch::gameLoadingPanelLetsCollectAgain()
     QCOMPARE(w.visible, openedBefore);
     QCOMPARE(w.List2.lines(), words);
     QCOMPARE(w.command2Enabled, openedBefore);
+}
+
+void TestWoerterbuch::addingTakesTheLexiconsForm_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("note");
+    const QString refused = u"“ ist kein Wort: nur 2 bis 15 Buchstaben A–Z, Ä, Ö, Ü oder ß."_s;
+    const QByteArray tal("TAL\r\n");
+    QTest::newRow("capitals") << tal << u"haus"_s << QStringList{u"HAUS"_s, u"TAL"_s}
+                              << u"„HAUS“ ist ins Wörterbuch aufgenommen."_s;
+    QTest::newRow("ß as SS") << tal << u"Fuß"_s << QStringList{u"FUSS"_s, u"TAL"_s}
+                             << u"„FUSS“ ist ins Wörterbuch aufgenommen."_s;
+    QTest::newRow("umlaut, blanks around") << tal << u"  öl "_s << QStringList{u"TAL"_s, u"ÖL"_s}
+                                           << u"„ÖL“ ist ins Wörterbuch aufgenommen."_s;
+    QTest::newRow("15 letters") << tal << u"Zwischenablagen"_s
+                                << QStringList{u"TAL"_s, u"ZWISCHENABLAGEN"_s}
+                                << u"„ZWISCHENABLAGEN“ ist ins Wörterbuch aufgenommen."_s;
+    QTest::newRow("16 letters") << tal << u"Zwischenablagenx"_s << QStringList{u"TAL"_s}
+                                << u"„Zwischenablagenx"_s + refused;
+    QTest::newRow("one letter") << tal << u"a"_s << QStringList{u"TAL"_s} << u"„a"_s + refused;
+    QTest::newRow("digit") << tal << u"3D"_s << QStringList{u"TAL"_s} << u"„3D"_s + refused;
+    QTest::newRow("hyphen") << tal << u"x-y"_s << QStringList{u"TAL"_s} << u"„x-y"_s + refused;
+    QTest::newRow("two words") << tal << u"ab in"_s << QStringList{u"TAL"_s}
+                               << u"„ab in"_s + refused;
+    QTest::newRow("a letter not in the set")
+        << tal << u"Ça"_s << QStringList{u"TAL"_s} << u"„Ça"_s + refused;
+    QTest::newRow("listed already")
+        << tal << u"tal"_s << QStringList{u"TAL"_s} << u"„TAL“ steht schon im Wörterbuch."_s;
+    QTest::newRow("listed already as the file spells it")
+        << QByteArray("Fu\xDF\r\n") << u"FUSS"_s << QStringList{u"Fuß"_s}
+        << u"„FUSS“ steht schon im Wörterbuch."_s;
+}
+
+// "Hinzufügen" takes a word in the form the lexicon knows it by; anything else changes
+// nothing, keeps what was typed and says why.
+void TestWoerterbuch::addingTakesTheLexiconsForm()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, words);
+    QFETCH(QString, note);
+    writeFile(file);
+    Woerterbuch w(*m_main);
+    w.Command11_Click();
+    const QStringList before = w.List2.lines();
+    w.newWord.setText(typed);
+    QVERIFY(w.canAdd());
+
+    w.addWord();
+
+    QCOMPARE(w.List2.lines(), words);
+    QCOMPARE(w.List1.lines(), words);
+    QCOMPARE(w.note, note);
+    const bool added = words != before;
+    QCOMPARE(w.command2Enabled, added);
+    QCOMPARE(w.newWord.text(), added ? QString() : typed);
+    QCOMPARE(fileBytes(), file);
+    // Typing again leaves the note behind.
+    w.newWord.setText(u"x"_s);
+    QCOMPARE(w.note, QString());
+}
+
+// A word removed in this run is not brought back from the file by saving, which takes in
+// the words another copy saved meanwhile.
+void TestWoerterbuch::removedWordStaysAwayWhenSaved()
+{
+    writeFile("HAUS\r\nTAL\r\nZUG\r\n");
+    Woerterbuch w(*m_main);
+    w.Command11_Click();
+    w.Text1.setText(u"3"_s);
+    QCOMPARE(w.List1.lines(), (QStringList{u"TAL"_s, u"ZUG"_s}));
+    QVERIFY(!w.canRemove());
+    w.removeSelectedWord();
+    QCOMPARE(w.List2.count(), 3);
+    QVERIFY(!w.command2Enabled);
+
+    w.newWord.setText(u"Ohr"_s);
+    w.addWord();
+    QCOMPARE(w.List1.lines(), (QStringList{u"OHR"_s, u"TAL"_s, u"ZUG"_s}));
+    w.selectWord(u"TAL"_s);
+    QVERIFY(w.canRemove());
+    w.removeSelectedWord();
+    QCOMPARE(w.note, u"„TAL“ ist aus dem Wörterbuch entfernt."_s);
+    QVERIFY(!w.canRemove());
+    QCOMPARE(w.List1.lines(), (QStringList{u"OHR"_s, u"ZUG"_s}));
+    QCOMPARE(w.List2.lines(), (QStringList{u"HAUS"_s, u"OHR"_s, u"ZUG"_s}));
+    QVERIFY(w.command2Enabled);
+
+    FakePlatform fake;
+    w.Command2_Click(fake.platform().messages);
+    QVERIFY(fake.messages().isEmpty());
+    QCOMPARE(fileBytes(), QByteArray("HAUS\r\nOHR\r\nZUG\r\n"));
+    Woerterbuch reloaded(*m_main);
+    reloaded.Form_Load();
+    QCOMPARE(reloaded.List2.lines(), w.List2.lines());
 }
 
 QTEST_GUILESS_MAIN(TestWoerterbuch)

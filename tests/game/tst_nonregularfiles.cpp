@@ -99,7 +99,7 @@ void TestNonRegularFiles::startFilesAreSkipped_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Kind>("kind");
     for (const QString& name : {u"Spiele/optionen.ini"_s, u"Spiele/wörter_prüfen.ini"_s,
-             u"Spiele/mein_wörterbuch.txt"_s, u"german.dawg"_s}) {
+             u"Spiele/zugvorschläge.ini"_s, u"Spiele/mein_wörterbuch.txt"_s, u"german.dawg"_s}) {
         QTest::addRow("%s a named pipe", qPrintable(name)) << name << Kind::Pipe;
         QTest::addRow("%s a link to /dev/zero", qPrintable(name)) << name << Kind::LinkToZero;
     }
@@ -117,6 +117,7 @@ void TestNonRegularFiles::startFilesAreSkipped()
     Murmex m;
     Form_Load(m, program.path(), {});
     QVERIFY(m.checkWords);
+    QVERIFY(!m.suggestEachWordOnce);
     Woerterbuch woerterbuch(m);
     woerterbuch.Form_Load();
     QVERIFY(woerterbuch.List2.isEmpty());

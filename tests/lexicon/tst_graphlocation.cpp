@@ -25,6 +25,8 @@ private Q_SLOTS:
         QTest::newRow("installed") << QStringList{installed} << installed;
         QTest::newRow("both") << QStringList{beside, installed} << beside;
         QTest::newRow("neither") << QStringList() << beside;
+        QTest::newRow("installed without the graph")
+            << QStringList{u"share/murmex/murmex.png"_s} << installed;
     }
     void findsTheGraph()
     {

@@ -5,6 +5,7 @@
 #include "scoring/rechnen.h"
 #include "support/boardfixture.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,17 +118,33 @@ private Q_SLOTS:
         QCOMPARE(moveCheckLine(m, move, unknown), line);
     }
 
-    // Without the graph file only the player's own words are known; nothing breaks.
-    void missingGraphLeavesOwnWords()
+    void graphUnreadableMarksNothing_data()
     {
+        QTest::addColumn<QByteArray>("graph");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("cut short") << QByteArray("MXWGRPH3");
+    }
+    // Without the German words every word but the player's own would look unknown: none is
+    // named, and nothing turns red. The player is told once, elsewhere, why.
+    void graphUnreadableMarksNothing()
+    {
+        QFETCH(QByteArray, graph);
+        const QString path = m_dir.filePath(u"unreadable.dawg"_s);
+        if (!graph.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(graph);
+        }
         Murmex m;
         fixture::startEmptyGame(m);
         fixture::place(m, u"113H 131O"_s, fixture::fix);
-        fixture::place(m, u"114A 115U 116S"_s, fixture::lay);
+        fixture::place(m, u"114A 115U 116Z"_s, fixture::lay);
         rechnen(m);
-        Lexicon lexicon(m_dir.filePath(u"missing.dawg"_s));
+        Lexicon lexicon(path);
         lexicon.setOwnWords({u"SO"_s});
-        QCOMPARE(unknownWords(scoreMove(m), lexicon), QStringList{u"HAUS"_s});
+        const MoveScore move = scoreMove(m);
+        QCOMPARE(unknownWords(move, lexicon), QStringList());
+        QCOMPARE(moveCheckLine(m, move, unknownWords(move, lexicon)), QString());
     }
 
 private:

@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lexicon/lexicon.h"
+#include "lists/bestfirst.h"
 #include "lists/zugvorschlaege.h"
 #include "model/murmex.h"
+#include "model/position.h"
 #include "model/statestring.h"
+#include "scoring/resultline.h"
 #include "scoring/resultlists.h"
+#include "suggest/movegenerator.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
+#include "support/graphlexicon.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +30,10 @@ private Q_SLOTS:
     void tiesGoToLongerWordsThenAlphabetical();
     void nothingToSuggest_data();
     void nothingToSuggest();
+    void withoutTheGraphNothingIsSuggested_data();
+    void withoutTheGraphNothingIsSuggested();
+    void eachWordOnceAtItsBestPlacement();
+    void eachWordOnceFollowsTheBestFirstOrder();
 };
 
 namespace {
@@ -42,6 +55,24 @@ QStringList linesWithWord(const Murmex& m, const QString& word)
     return lines;
 }
 
+// The rack ENSTADI against ERDE on row H, with words enough for more than 25 moves.
+void layErdeAndEnstadi(Murmex& m, Lexicon& lexicon)
+{
+    fixture::startEmptyGame(m);
+    fixture::place(m, u"113E 114R 115D 116E"_s, fixture::fix);
+    for (const QChar letter : u"ENSTADI"_s)
+        fixture::putOnRack(m, int(letter == u'E' ? 0 : u"ENSTADI"_s.indexOf(letter)), letter);
+    lexicon.setOwnWords({u"ERDE"_s, u"ERDEN"_s, u"DEN"_s, u"DIE"_s, u"ES"_s, u"EN"_s, u"ER"_s,
+        u"IN"_s, u"AN"_s, u"DA"_s, u"TEE"_s, u"SEE"_s, u"NEST"_s, u"RAD"_s, u"SAND"_s, u"TEST"_s,
+        u"ENDE"_s, u"STERN"_s, u"RASEN"_s, u"NASE"_s, u"SEIDE"_s});
+}
+
+// The main word of a result line in capitals: a blank is the word's letter like a tile.
+QString wordOf(const QString& line)
+{
+    return line.mid(4).section(u' ', 0, 0).toUpper();
+}
+
 } // namespace
 
 // The tile laid this turn goes back to the rack first and takes part in the moves; each move
@@ -55,7 +86,8 @@ void TestZugvorschlaege::addsTheMovesAfterTidying()
     fixture::lay(m, 113, u'A');
     fixture::leaveInBag(m, 95);
     m.Ergebnisliste.addItem(u"  9 XY A1 - A2"_s);
-    Lexicon lexicon{QString()};
+    GraphLexicon known;
+    Lexicon& lexicon = known.lexicon;
     lexicon.setOwnWords({u"AN"_s});
 
     mnu_zugvorschläge_Click(m, fake.platform(), lexicon);
@@ -77,15 +109,10 @@ void TestZugvorschlaege::addsTwentyFiveNewLines()
 {
     Murmex m;
     FakePlatform fake;
-    fixture::startEmptyGame(m);
-    fixture::place(m, u"113E 114R 115D 116E"_s, fixture::fix);
-    for (const QChar letter : u"ENSTADI"_s)
-        fixture::putOnRack(m, int(letter == u'E' ? 0 : u"ENSTADI"_s.indexOf(letter)), letter);
+    GraphLexicon known;
+    Lexicon& lexicon = known.lexicon;
+    layErdeAndEnstadi(m, lexicon);
     const QStringList rackBefore = rackOf(m);
-    Lexicon lexicon{QString()};
-    lexicon.setOwnWords({u"ERDE"_s, u"ERDEN"_s, u"DEN"_s, u"DIE"_s, u"ES"_s, u"EN"_s, u"ER"_s,
-        u"IN"_s, u"AN"_s, u"DA"_s, u"TEE"_s, u"SEE"_s, u"NEST"_s, u"RAD"_s, u"SAND"_s, u"TEST"_s,
-        u"ENDE"_s, u"STERN"_s, u"RASEN"_s, u"NASE"_s, u"SEIDE"_s});
 
     mnu_zugvorschläge_Click(m, fake.platform(), lexicon);
     QCOMPARE(m.Ergebnisliste.count(), 25);
@@ -116,7 +143,8 @@ void TestZugvorschlaege::tiesGoToLongerWordsThenAlphabetical()
     fixture::putOnRack(m, 1, u'A');
     fixture::putOnRack(m, 2, u'a');
     fixture::leaveInBag(m, 95);
-    Lexicon lexicon{QString()};
+    GraphLexicon known;
+    Lexicon& lexicon = known.lexicon;
     lexicon.setOwnWords({u"ABS"_s, u"ALB"_s, u"ARM"_s, u"JA"_s, u"DA"_s, u"AM"_s, u"AB"_s});
 
     mnu_zugvorschläge_Click(m, fake.platform(), lexicon);
@@ -161,7 +189,8 @@ void TestZugvorschlaege::nothingToSuggest()
     m.bagHidden = !bagShown;
     m.Ergebnisliste.addItem(u" 12 ES H8 - H9"_s);
     liste_aktualisieren(m);
-    Lexicon lexicon{QString()};
+    GraphLexicon known;
+    Lexicon& lexicon = known.lexicon;
     lexicon.setOwnWords({u"ES"_s, u"ER"_s, u"RE"_s});
 
     mnu_zugvorschläge_Click(m, fake.platform(), lexicon);
@@ -171,6 +200,114 @@ void TestZugvorschlaege::nothingToSuggest()
     QCOMPARE(fake.messages().size(), 1);
     QCOMPARE(fake.messages().front().title, u"Zugvorschläge"_s);
     QCOMPARE(fake.messages().front().text, message);
+}
+
+void TestZugvorschlaege::withoutTheGraphNothingIsSuggested_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("missing") << false;
+    QTest::newRow("damaged") << true;
+}
+
+// The board, the rack and the list stay; the message says which file could not be read.
+void TestZugvorschlaege::withoutTheGraphNothingIsSuggested()
+{
+    QFETCH(bool, damaged);
+    GraphLexicon known({u"ES"_s, u"ER"_s});
+    const QString path = known.lexicon.graphPath();
+    QFile graph(path);
+    if (damaged) {
+        QVERIFY(graph.open(QIODevice::ReadWrite));
+        QByteArray bytes = graph.readAll();
+        bytes[bytes.size() - 1] = char(bytes.back() ^ 0x01);
+        QVERIFY(graph.seek(0));
+        QCOMPARE(graph.write(bytes), bytes.size());
+        graph.close();
+    } else {
+        QVERIFY(graph.remove());
+    }
+    Murmex m;
+    FakePlatform fake;
+    fixture::startEmptyGame(m);
+    fixture::place(m, u"113E"_s, fixture::fix);
+    fixture::lay(m, 114, u'S');
+    fixture::putOnRack(m, 0, u'R');
+    m.Ergebnisliste.addItem(u" 12 ES H8 - H9"_s);
+    known.lexicon.setOwnWords({u"RE"_s});
+
+    mnu_zugvorschläge_Click(m, fake.platform(), known.lexicon);
+
+    QCOMPARE(m.Ergebnisliste.lines(), QStringList{u" 12 ES H8 - H9"_s});
+    QVERIFY(m.a[114].showsPicture());
+    QCOMPARE(fake.messages().size(), 1);
+    QCOMPARE(fake.messages().front().title, u"Zugvorschläge"_s);
+    QCOMPARE(fake.messages().front().text,
+        u"Keine Zugvorschläge: die Wortliste "_s + QDir::toNativeSeparators(path)
+            + u" konnte nicht gelesen werden."_s);
+}
+
+// The blanks and the A of tiesGoToLongerWordsThenAlphabetical: every word scores 2 wherever it
+// goes through the centre with the A as a tile, 0 with a blank for the A. Each word comes once,
+// with the A a tile, on the squares whose names come first.
+void TestZugvorschlaege::eachWordOnceAtItsBestPlacement()
+{
+    Murmex m;
+    FakePlatform fake;
+    fixture::startEmptyGame(m);
+    fixture::putOnRack(m, 0, u'a');
+    fixture::putOnRack(m, 1, u'A');
+    fixture::putOnRack(m, 2, u'a');
+    fixture::leaveInBag(m, 95);
+    GraphLexicon known({u"ABS"_s, u"ALB"_s, u"ARM"_s, u"JA"_s, u"DA"_s, u"AM"_s, u"AB"_s});
+    m.suggestEachWordOnce = true;
+
+    mnu_zugvorschläge_Click(m, fake.platform(), known.lexicon);
+
+    QCOMPARE(m.Ergebnisliste.lines(),
+        (QStringList{u"  2 Ab G8 - H8"_s, u"  2 Abs F8 - H8"_s, u"  2 Alb F8 - H8"_s,
+            u"  2 Am G8 - H8"_s, u"  2 Arm F8 - H8"_s, u"  2 dA G8 - H8"_s, u"  2 jA G8 - H8"_s}));
+    QVERIFY(fake.messages().isEmpty());
+}
+
+// Against every placement the search finds, in the one best-first order: the first of each
+// word, the 25 best words of them; a second press adds the next words, none twice.
+void TestZugvorschlaege::eachWordOnceFollowsTheBestFirstOrder()
+{
+    Murmex m;
+    FakePlatform fake;
+    GraphLexicon known({u"EIN"_s, u"EINS"_s, u"DEIN"_s, u"SEIN"_s, u"NIE"_s, u"SIE"_s, u"DIES"_s,
+        u"DATEN"_s, u"SEEN"_s, u"AST"_s, u"IST"_s, u"STAND"_s, u"NEID"_s, u"ADE"_s, u"EDEN"_s,
+        u"REDE"_s, u"REDEN"_s, u"REIS"_s, u"REST"_s, u"RIESE"_s});
+    layErdeAndEnstadi(m, known.lexicon);
+    m.suggestEachWordOnce = true;
+    std::vector<Placement> all;
+    for (const FoundMove& move : findMoves(positionOf(m), known.lexicon))
+        all.push_back(move.placement());
+    std::stable_sort(all.begin(), all.end(), bestFirst);
+    QStringList expected;
+    QStringList words;
+    for (const Placement& move : all) {
+        const QString line = resultline::compose(move);
+        if (!words.contains(wordOf(line))) {
+            words.append(wordOf(line));
+            expected.append(line);
+        }
+    }
+    QVERIFY(expected.size() > 25);
+
+    mnu_zugvorschläge_Click(m, fake.platform(), known.lexicon);
+    QStringList first = expected.mid(0, 25);
+    first.sort();
+    QCOMPARE(m.Ergebnisliste.lines(), first);
+
+    mnu_zugvorschläge_Click(m, fake.platform(), known.lexicon);
+    QStringList listedWords;
+    for (const QString& line : m.Ergebnisliste.lines())
+        listedWords.append(wordOf(line));
+    QCOMPARE(listedWords.size(), std::min(50, int(expected.size())));
+    listedWords.removeDuplicates();
+    QCOMPARE(listedWords.size(), std::min(50, int(expected.size())));
+    QVERIFY(fake.messages().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestZugvorschlaege)

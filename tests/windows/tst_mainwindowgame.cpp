@@ -29,6 +29,7 @@ private Q_SLOTS:
     void savePanelSavesUnderTheTypedName();
     void loadPanelLoadsTheClickedGame();
     void optionsActAtOnceAndAreKept();
+    void eachWordOnceIsAnOption();
 
 private:
     QWidget* panel(int k) const
@@ -129,6 +130,29 @@ void TestMainWindowGame::optionsActAtOnceAndAreKept()
     QFile file(m_shown->m.dataDirectory + u"/optionen.ini");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().split('\n').at(9), QByteArray("1\r"));
+}
+
+// Off unless chosen, and kept beside optionen.ini by "speichern".
+void TestMainWindowGame::eachWordOnceIsAnOption()
+{
+    m_shown->window.findChild<QAction*>(u"mnu_optionen"_s)->trigger();
+    auto* optionen = m_shown->window.findChild<QDialog*>(u"optionen"_s);
+    const auto* frame = optionen->findChild<QWidget*>(u"Frame1_6"_s);
+    QVERIFY(frame->isVisible());
+    QCOMPARE(frame->findChild<QLabel*>()->text(), u"Zugvorschläge: jedes Wort nur einmal"_s);
+    auto* ja = optionen->findChild<QRadioButton*>(u"Option2_0"_s);
+    auto* nein = optionen->findChild<QRadioButton*>(u"Option2_1"_s);
+    QVERIFY(nein->isChecked());
+    QVERIFY(!ja->isChecked());
+
+    QTest::mouseClick(ja, Qt::LeftButton);
+    QVERIFY(m_shown->m.suggestEachWordOnce);
+    QVERIFY(ja->isChecked());
+    QVERIFY(!nein->isChecked());
+    QTest::mouseClick(optionen->findChild<QPushButton*>(u"Command1"_s), Qt::LeftButton);
+    QFile file(m_shown->m.dataDirectory + u"/zugvorschläge.ini");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("1\r\n"));
 }
 
 QTEST_MAIN(TestMainWindowGame)

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void dictionaryCollectsAndSaves();
     void closedDictionaryKeepsItsLists();
     void gameLoadingPanelEnablesCollecting();
+    void dictionaryAddsAndRemovesWords();
     void helpOpensOnceAndOkUnloads();
     void infoPictureHidesTheWindow();
 
@@ -168,6 +169,48 @@ void TestSideWindows::gameLoadingPanelEnablesCollecting()
     laden->click();
     QVERIFY(button(dictionary, u"Command1"_s)->isEnabled());
     QCOMPARE(m_shown->window.findChildren<WoerterbuchWindow*>().size(), 1);
+}
+
+// Enter or "Hinzufügen" adds the typed word, "Entfernen" the word clicked in a list; the
+// label says what happened, and the main window's lexicon follows at once.
+void TestSideWindows::dictionaryAddsAndRemovesWords()
+{
+    writeWordList("TAL\r\n");
+    WoerterbuchWindow* dictionary = openDictionary();
+    QPushButton* add = button(dictionary, u"Command3"_s);
+    QPushButton* remove = button(dictionary, u"Command5"_s);
+    QCOMPARE(add->text(), u"Hinzufügen"_s);
+    QCOMPARE(remove->text(), u"Entfernen"_s);
+    QVERIFY(!add->isEnabled());
+    QVERIFY(!remove->isEnabled());
+    const auto* note = dictionary->findChild<QLabel*>(u"Label3"_s);
+
+    type(dictionary, u"Text3"_s, u"x-y"_s);
+    QVERIFY(add->isEnabled());
+    add->click();
+    QVERIFY(note->text().startsWith(u"„x-y“ ist kein Wort"_s));
+    QCOMPARE(shown(dictionary, u"List2"_s), QStringList{u"TAL"_s});
+
+    type(dictionary, u"Text3"_s, u"haus"_s);
+    QCOMPARE(note->text(), QString());
+    QTest::keyClick(dictionary->findChild<QLineEdit*>(u"Text3"_s), Qt::Key_Return);
+    QCOMPARE(shown(dictionary, u"List2"_s), (QStringList{u"HAUS"_s, u"TAL"_s}));
+    QCOMPARE(note->text(), u"„HAUS“ ist ins Wörterbuch aufgenommen."_s);
+    QCOMPARE(dictionary->findChild<QLineEdit*>(u"Text3"_s)->text(), QString());
+    QVERIFY(button(dictionary, u"Command2"_s)->isEnabled());
+    QVERIFY(m_shown->session.lexicon().contains(u"HAUS"));
+
+    auto* list1 = dictionary->findChild<QListWidget*>(u"List1"_s);
+    const QListWidgetItem* tal = list1->findItems(u"TAL"_s, Qt::MatchExactly).front();
+    QTest::mouseClick(list1->viewport(), Qt::LeftButton, {}, list1->visualItemRect(tal).center());
+    QVERIFY(remove->isEnabled());
+    const auto* list2 = dictionary->findChild<QListWidget*>(u"List2"_s);
+    QCOMPARE(list2->currentItem()->text(), u"TAL"_s);
+    remove->click();
+    QCOMPARE(shown(dictionary, u"List2"_s), QStringList{u"HAUS"_s});
+    QCOMPARE(note->text(), u"„TAL“ ist aus dem Wörterbuch entfernt."_s);
+    QVERIFY(!remove->isEnabled());
+    QVERIFY(!m_shown->session.lexicon().contains(u"TAL"));
 }
 
 void TestSideWindows::helpOpensOnceAndOkUnloads()

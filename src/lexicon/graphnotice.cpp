@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lexicon/graphnotice.h"
+
+#include <QDir>
+
+QString unreadableGraphNotice(const QString& graphPath)
+{
+    // The graph is read once per run, so the words stay away until the next start.
+    return u"Die Wortliste konnte nicht gelesen werden: " + QDir::toNativeSeparators(graphPath)
+        + u"\nBis zum nächsten Start werden keine Wörter geprüft und keine Zugvorschläge "
+          u"gemacht.";
+}
+
+QString noSuggestionsWithoutGraph(const QString& graphPath)
+{
+    return u"Keine Zugvorschläge: die Wortliste " + QDir::toNativeSeparators(graphPath)
+        + u" konnte nicht gelesen werden.";
+}

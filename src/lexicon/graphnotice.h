@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// What the player is told when the German word graph cannot be read (missing or damaged):
+// where the program looked, and what it does without the words.
+QString unreadableGraphNotice(const QString& graphPath);
+// Why "Zugvorschläge" has nothing to offer then.
+QString noSuggestionsWithoutGraph(const QString& graphPath);

@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/wordchecksetting.h"
 
+#include "game/flagfile.h"
 #include "model/murmex.h"
 #include "platform/messageboxes.h"
-#include "platform/sequentialreader.h"
-#include "platform/sequentialwriter.h"
 
 #include <QDir>
-
-namespace {
-
-// One value.
-constexpr qint64 kLargestSettingFile = 64 * 1024;
-
-} // namespace
 
 QString wordCheckFilePath(const Murmex& m)
 {
@@ -22,13 +14,7 @@ QString wordCheckFilePath(const Murmex& m)
 
 void readWordCheckSetting(Murmex& m)
 {
-    m.checkWords = true;
-    if (m.dataDirectory.isEmpty())
-        return;
-    std::optional<SequentialReader> file
-        = SequentialReader::open(wordCheckFilePath(m), kLargestSettingFile);
-    if (file && file->readValue() == u"0")
-        m.checkWords = false;
+    m.checkWords = m.dataDirectory.isEmpty() || readFlagFile(wordCheckFilePath(m), true);
 }
 
 void mnu_woerterpruefen_Click(Murmex& m, MessageBoxes& messages)
@@ -37,9 +23,7 @@ void mnu_woerterpruefen_Click(Murmex& m, MessageBoxes& messages)
     // Without a data directory the choice lasts for this run only.
     if (m.dataDirectory.isEmpty())
         return;
-    SequentialWriter file;
-    file.writeText(m.checkWords ? QStringLiteral("1") : QStringLiteral("0"));
-    if (const WriteResult written = file.saveTo(wordCheckFilePath(m)); !written)
+    if (const WriteResult written = writeFlagFile(wordCheckFilePath(m), m.checkWords); !written)
         messages.inform(kAchtung.toString(),
             u"Die Einstellung „Wörter prüfen“ konnte nicht gespeichert werden: "
                 + germanReason(written) + u"\n\n" + QDir::toNativeSeparators(wordCheckFilePath(m))

@@ -3,6 +3,9 @@
 #include "lexicon/lexicon.h"
 #include "lexicon/wordform.h"
 #include "lexicon/wordgraph.h"
+#include "lexicon/wordquery.h"
+#include "lexicon/wordsearch.h"
+#include "lexicon/wordsearchform.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -85,6 +88,41 @@ private Q_SLOTS:
                 known += lexicon.contains(word) ? 1 : 0;
         }
         qInfo("%d known", known);
+    }
+
+    void wordSearch_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("ownWord"); // then every step follows both graphs
+
+        for (const bool own : {false, true}) {
+            const char* graphs = own ? ", own word" : "";
+            QTest::addRow("ERNST??%s", graphs) << u"ERNST??"_s << QString() << own;
+            QTest::addRow("ERNSTAL??%s", graphs) << u"ERNSTAL??"_s << QString() << own;
+            QTest::addRow("*AUS?%s", graphs) << QString() << u"*AUS?"_s << own;
+            QTest::addRow("ERNST?? *AUS?%s", graphs) << u"ERNST??"_s << u"*AUS?"_s << own;
+            QTest::addRow("*E*%s", graphs) << QString() << u"*E*"_s << own;
+        }
+    }
+
+    // What one keystroke in the "Wortsuche" costs: reading, searching, ordering the best shown.
+    void wordSearch()
+    {
+        QFETCH(QString, letters);
+        QFETCH(QString, pattern);
+        QFETCH(bool, ownWord);
+        Lexicon lexicon(QStringLiteral(MURMEX_GRAPH_FILE));
+        QVERIFY(lexicon.graphAvailable());
+        if (ownWord)
+            lexicon.setOwnWords({u"ERNSTAUSZ"_s});
+        WordSearchResult result;
+        QBENCHMARK
+        {
+            const WordQueryReading reading = readWordQuery(letters, pattern);
+            result = searchWords(lexicon, *reading.query, WordSearchForm::kShownAtMost);
+        }
+        qInfo("%lld words found", qlonglong(result.matches));
     }
 
     // Every letter tried at every node of the graph: the move generator's inner step.

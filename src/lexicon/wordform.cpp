@@ -10,10 +10,7 @@ constexpr qsizetype kMaxLetters = 15; // the board's width
 
 std::optional<QString> normalisedWordForm(QStringView form)
 {
-    QString word = form.toString();
-    word.replace(QStringLiteral("ß"), QStringLiteral("SS"))
-        .replace(QStringLiteral("ẞ"), QStringLiteral("SS"));
-    word = word.toUpper();
+    const QString word = tileSpelling(form);
     if (word.size() < kMinLetters || word.size() > kMaxLetters)
         return std::nullopt;
     for (const QChar c : word) {
@@ -21,4 +18,12 @@ std::optional<QString> normalisedWordForm(QStringView form)
             return std::nullopt;
     }
     return word;
+}
+
+QString tileSpelling(QStringView text)
+{
+    QString spelled = text.toString();
+    spelled.replace(QStringLiteral("ß"), QStringLiteral("SS"))
+        .replace(QStringLiteral("ẞ"), QStringLiteral("SS"));
+    return spelled.toUpper();
 }

@@ -74,6 +74,15 @@ int valueOf(int tileNumber)
     return kindOf(tileNumber).value;
 }
 
+int valueOfLetter(QChar letter)
+{
+    for (const Kind& kind : kKinds) {
+        if (kind.letter == letter.unicode())
+            return kind.value;
+    }
+    return 0;
+}
+
 QString blankAlphabet()
 {
     return QStringLiteral("abcdefghijklmnopqrstuvwxyzäöü_");

@@ -14,6 +14,8 @@ inline constexpr int kRackSlots = 8;
 // "_" for a blank.
 QChar letterOf(int tileNumber);
 int valueOf(int tileNumber);
+// What a tile with this upper-case letter counts; 0 for anything else, as for a blank.
+int valueOfLetter(QChar letter);
 
 // The blanks' letters in the order of the blank letter cells bl(1)..bl(30); the last one
 // stands for a blank without letter.

@@ -22,6 +22,7 @@
 #include "windows/mainwindow.h"
 #include "windows/sidewindow.h"
 #include "windows/woerterbuchwindow.h"
+#include "windows/wordsearchwindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -113,6 +114,12 @@ void MainWindow::connectCommands()
         {MenuItem{bearbeiten, "mnu_zugvorschläge", {QKeySequence(Qt::Key_F5)}},
             QStringLiteral("Zugvorschläge"),
             [this, &m, &platform] { mnu_zugvorschläge_Click(m, platform, m_session.lexicon()); }},
+        {MenuItem{bearbeiten, "mnu_wortsuche", {QKeySequence(Qt::Key_F6)}},
+            QStringLiteral("Wortsuche"),
+            [this, &platform] {
+                bringForward(
+                    loadedSideWindow<WordSearchWindow>(this, m_session, platform.clipboard));
+            }},
 
         {MenuItem{fragezeichen, "mnu_hilfe"}, QStringLiteral("&Hilfe"),
             [this] { bringForward(loadedSideWindow<HilfeWindow>(this, m_printer)); }},

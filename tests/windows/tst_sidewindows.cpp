@@ -4,9 +4,12 @@
 #include "windows/hilfewindow.h"
 #include "windows/infowindow.h"
 #include "windows/woerterbuchwindow.h"
+#include "windows/wordsearchwindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +34,7 @@ private Q_SLOTS:
     void dictionaryAddsAndRemovesWords();
     void helpOpensOnceAndOkUnloads();
     void infoPictureHidesTheWindow();
+    void wordSearchOpensWithF6AndCopies();
 
 private:
     WoerterbuchWindow* openDictionary();
@@ -247,6 +251,35 @@ void TestSideWindows::infoPictureHidesTheWindow()
     info->trigger();
     QCOMPARE(m_shown->window.findChild<InfoWindow*>(), window);
     QVERIFY(window->isVisible());
+}
+
+// F6 opens one "Wortsuche" over the player's own words; typing shows the words at once and a
+// double-click puts one on the clipboard.
+void TestSideWindows::wordSearchOpensWithF6AndCopies()
+{
+    writeWordList("ERNST\r\nSTERN\r\nNEST\r\n");
+    QTest::keyClick(&m_shown->window, Qt::Key_F6);
+    auto* search = m_shown->window.findChild<WordSearchWindow*>();
+    QVERIFY(search && search->isVisible());
+    QCOMPARE(search->windowTitle(), u"Wortsuche"_s);
+
+    QTest::keyClicks(search->findChild<QLineEdit*>(u"buchstaben"_s), u"nrets"_s);
+    QCOMPARE(search->findChild<QLineEdit*>(u"buchstaben"_s)->text(), u"NRETS"_s);
+    QCOMPARE(shown(search, u"woerter"_s),
+        (QStringList{u"Alle Buchstaben: 2 Wörter"_s, u"  5  ERNST"_s, u"  5  STERN"_s,
+            u"Weniger Buchstaben: 1 Wort"_s, u"  4  NEST"_s}));
+
+    auto* words = search->findChild<QListWidget*>(u"woerter"_s);
+    // A view takes a double-click only on the item its first click pressed.
+    const QPoint stern = words->visualItemRect(words->item(2)).center();
+    QTest::mouseClick(words->viewport(), Qt::LeftButton, {}, stern);
+    QTest::mouseDClick(words->viewport(), Qt::LeftButton, {}, stern);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"STERN"_s);
+    QCOMPARE(
+        search->findChild<QLabel*>(u"status"_s)->text(), u"„STERN“ ist in der Zwischenablage."_s);
+
+    QTest::keyClick(&m_shown->window, Qt::Key_F6);
+    QCOMPARE(m_shown->window.findChildren<WordSearchWindow*>().size(), 1);
 }
 
 QTEST_MAIN(TestSideWindows)

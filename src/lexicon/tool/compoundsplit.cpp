@@ -3,18 +3,40 @@
 
 #include "lexicon/tool/wordshape.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
 constexpr qsizetype kMinPart = 3;
+constexpr qsizetype kMinPrefixPart = 2; // um, ab, zu
 // Shorter words in front are mostly particles, which make names as readily as words ("Her" +
-// "mine", "Neu" + "stadt").
+// "mine", "Neu" + "stadt"), but for a verb's stem (Eilzuschlag) and the prepositions.
 constexpr qsizetype kMinLowerCasePart = 4;
+constexpr std::array kPrepositions{
+    u"ab", u"an", u"auf", u"aus", u"bei", u"ein", u"mit", u"nach", u"um", u"vor", u"zu"};
+// The last parts of place names, in every form a word list may hold.
+constexpr std::array kPlaceEndings{u"au", u"aue", u"bach", u"berg", u"bergs", u"born", u"brück",
+    u"brücke", u"brunn", u"brunnen", u"burg", u"burgs", u"dorf", u"dorfs", u"feld", u"felde",
+    u"felds", u"furt", u"hafen", u"hagen", u"hain", u"hausen", u"heim", u"heims", u"hof", u"hofs",
+    u"holz", u"horn", u"insel", u"joch", u"kirch", u"kirchen", u"land", u"lands", u"leben",
+    u"markt", u"münster", u"platz", u"rath", u"reuth", u"rode", u"see", u"sees", u"stadt", u"stedt",
+    u"stein", u"steins", u"straße", u"strasse", u"tal", u"tals", u"tales", u"wald", u"walde",
+    u"walds", u"weiler", u"wies", u"wiesen"};
+
+bool hasPlaceEnding(const QString& word)
+{
+    const QString lower = word.toLower();
+    return std::any_of(kPlaceEndings.begin(), kPlaceEndings.end(),
+        [&lower](const char16_t* ending) { return lower.endsWith(QStringView(ending)); });
+}
 } // namespace
 
-CompoundSplit::CompoundSplit(const QSet<QString>& nounForms, const QSet<QString>& lowerCaseForms)
+CompoundSplit::CompoundSplit(
+    const QSet<QString>& nounForms, const QSet<QString>& lowerCaseForms, const QSet<QString>& stems)
     : m_nounForms(nounForms)
     , m_lowerCaseForms(lowerCaseForms)
+    , m_stems(stems)
 { }
 
 bool CompoundSplit::isNoun(QStringView part) const
@@ -22,35 +44,50 @@ bool CompoundSplit::isNoun(QStringView part) const
     return m_nounForms.contains(wordshape::capitalised(part));
 }
 
-bool CompoundSplit::isLeadingPart(QStringView part) const
+bool CompoundSplit::isLeadingPart(QStringView part, bool anyStem) const
 {
-    if (isNoun(part))
-        return true;
-    if (part.size() < kMinLowerCasePart)
-        return false;
     const QString lower = part.toString().toLower();
-    return m_lowerCaseForms.contains(lower) || m_lowerCaseForms.contains(lower + u"en")
-        || m_lowerCaseForms.contains(lower + u'n');
+    if (std::find(kPrepositions.begin(), kPrepositions.end(), QStringView(lower))
+        != kPrepositions.end())
+        return true;
+    if (part.size() < kMinPart)
+        return false;
+    // A weak verb's stem: eil- of eilen, eilte.
+    if (isNoun(part)
+        || (m_lowerCaseForms.contains(lower + u"en") && m_lowerCaseForms.contains(lower + u"te")))
+        return true;
+    if (anyStem
+        && (m_stems.contains(wordshape::capitalised(part))
+            || isNoun(QString(part.toString() + u'e'))))
+        return true;
+    return part.size() >= kMinLowerCasePart
+        && (m_lowerCaseForms.contains(lower) || m_lowerCaseForms.contains(lower + u'n')
+            || m_lowerCaseForms.contains(lower + u"en"));
 }
 
 bool CompoundSplit::isCompound(const QString& word) const
+{
+    return splits(word, false) || (!hasPlaceEnding(word) && splits(word, true));
+}
+
+bool CompoundSplit::splits(const QString& word, bool anyStem) const
 {
     const qsizetype n = word.size();
     // splits[i]: the letters from i on are parts ending in a noun.
     std::vector<char> splits(static_cast<std::size_t>(n + 1), 0);
     for (qsizetype i = n - kMinPart; i >= 0; --i) {
         bool split = i > 0 && isNoun(QStringView(word).mid(i));
-        for (qsizetype j = i + kMinPart; !split && j <= n - kMinPart; ++j) {
+        for (qsizetype j = i + kMinPrefixPart; !split && j <= n - kMinPart; ++j) {
             if (!splits[static_cast<std::size_t>(j)])
                 continue;
             const QStringView part = QStringView(word).mid(i, j - i);
-            split = isLeadingPart(part)
+            split = isLeadingPart(part, anyStem)
                 || (part.endsWith(u's') && part.size() > kMinPart
-                    && isLeadingPart(part.chopped(1)));
+                    && isLeadingPart(part.chopped(1), anyStem));
         }
         splits[static_cast<std::size_t>(i)] = split ? 1 : 0;
     }
-    return n >= 2 * kMinPart && splits[0];
+    return splits[0] != 0;
 }
 
 QString lastNoun(const QString& word, const QSet<QString>& nouns)

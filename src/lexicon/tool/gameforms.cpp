@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lexicon/tool/gameforms.h"
 
-#include "lexicon/tool/compoundsplit.h"
+#include "lexicon/tool/commonnoun.h"
 #include "lexicon/tool/nouninflection.h"
 #include "lexicon/tool/transdictionary.h"
 #include "lexicon/tool/wordshape.h"
@@ -91,6 +91,9 @@ std::optional<GameForms> gameForms(const SourceTexts& sources, const Unmuncher& 
         else
             lowerCaseEntries.append(std::move(entry));
     }
+    QSet<QString> stems;
+    for (const DicEntry& entry : capitalisedEntries)
+        stems.insert(entry.word);
     const std::optional<QStringList> lowerCaseForms = unmuncher.forms(lowerCaseEntries);
     if (!lowerCaseForms)
         return std::nullopt;
@@ -102,7 +105,7 @@ std::optional<GameForms> gameForms(const SourceTexts& sources, const Unmuncher& 
     for (DicEntry& entry : capitalisedEntries) {
         const bool common = !flagsAmong(entry.flags, kCommonNounFlags).isEmpty()
             || trans.knowsCommonNoun(entry.word) || lowerCase.contains(entry.word.toLower())
-            || (wordshape::hasCommonNounEnding(entry.word) && !trans.names.contains(entry.word));
+            || (hasCommonNounEnding(entry.word) && !trans.names.contains(entry.word));
         (common ? nounEntries : undecided).append(std::move(entry));
     }
     const std::optional<QStringList> plainNounForms = unmuncher.forms(nounEntries);
@@ -110,14 +113,13 @@ std::optional<GameForms> gameForms(const SourceTexts& sources, const Unmuncher& 
         return std::nullopt;
     QSet<QString> nounForms = formsOfTheGermanEnglishNouns(trans);
     insertAll(nounForms, *plainNounForms);
-    const auto isCommonNoun = [&trans](const CompoundSplit& split, const QString& word) {
-        return !trans.names.contains(word)
-            && (wordshape::hasCommonNounEnding(word) || split.isCompound(word));
+    const auto isCommonNoun = [&trans](const CommonNoun& judge, const QString& word) {
+        return !trans.names.contains(word) && judge.judge(word);
     };
-    const CompoundSplit framiSplit(nounForms, lowerCase);
+    const CommonNoun hunspellJudge(nounForms, lowerCase, stems);
     QList<DicEntry> compoundEntries;
     for (DicEntry& entry : undecided)
-        (isCommonNoun(framiSplit, entry.word) ? compoundEntries : droppedEntries).append(entry);
+        (isCommonNoun(hunspellJudge, entry.word) ? compoundEntries : droppedEntries).append(entry);
     nounEntries += compoundEntries;
 
     // The German–English dictionary's nouns the hunspell one lacks.
@@ -162,13 +164,13 @@ std::optional<GameForms> gameForms(const SourceTexts& sources, const Unmuncher& 
     // The word list has no flags: its capitalised forms are judged as nouns alone, its
     // lower-case ones that the hunspell dictionary lacks are abbreviations without their dot.
     const QSet<QString> allNounForms = capitalisedAmong(forms);
-    const CompoundSplit split(allNounForms, lowerCase);
+    const CommonNoun wordListNouns(allNounForms, lowerCase, stems);
     for (QStringView line : QStringView(sources.wordList).split(u'\n')) {
         const QString form = line.trimmed().toString();
         if (form.isEmpty() || forms.contains(form) || dropped.contains(form))
             continue;
         const bool common = wordshape::isCapitalised(form) && !wordshape::isAbbreviation(form)
-            && isCommonNoun(split, form);
+            && isCommonNoun(wordListNouns, form);
         (common ? forms : dropped).insert(form);
     }
 

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Small sources in the shape of the real ones, expanded with the real affix rules.
-const QString kHunspellDic = uR"(22
+const QString kHunspellDic = uR"(30
 Haus/Tpmij
 Tür/EPMmij
 Brett/RSTMmij
@@ -29,6 +29,14 @@ Pkw/S
 kV
 spielen/DIXY
 schwer/AC
+zischeln
+Gezischel/S
+Logarithmen/m
+Motzerei/m
+Umland/STm
+Bison/S
+Bisonbestand/Sm
+Bisonberg/S
 haus/hke
 aal/EPSTozm
 )"_s;
@@ -37,6 +45,10 @@ const QString kGermanEnglish = uR"(# Version :: test
 Silo {n} | Silos {pl} :: silo | silos
 Turm {m} | Türme {pl} :: tower | towers
 Kraft {f} | Kräfte {pl} :: force | forces
+Logarithmus {m} :: logarithm
+Land {n} | Länder {pl} :: country | countries
+Bestand {m} | Bestände {pl} :: stock | stocks
+Berg {m} | Berge {pl} :: mountain | mountains
 Frieden {m} [pol.] :: peace
 Butter {f} [cook.] :: butter
 Zimmertür {f} [constr.] | Zimmertüren {pl} :: room door | room doors
@@ -105,6 +117,13 @@ private Q_SLOTS:
         QTest::newRow("plural only, dative") << u"ELTERN"_s << true;
         QTest::newRow("word list compound of known forms") << u"HAUSTÜREN"_s << true;
         QTest::newRow("word list noun ending") << u"ZÖPFCHEN"_s << true;
+        QTest::newRow("collective of a verb") << u"GEZISCHELS"_s << true;
+        QTest::newRow("Latin plural of a known noun") << u"LOGARITHMEN"_s << true;
+        QTest::newRow("noun ending of a verb's stem") << u"MOTZEREI"_s << true;
+        QTest::newRow("preposition in front") << u"UMLANDES"_s << true;
+        QTest::newRow("any stem in front of a known noun") << u"BISONBESTANDS"_s << true;
+        QTest::newRow("... not in front of a place's last part") << u"BISONBERG"_s << false;
+        QTest::newRow("... nor alone") << u"BISON"_s << false;
         QTest::newRow("a place that is also a word, left to the other sources")
             << u"SCHWERKRAFT"_s << true;
 

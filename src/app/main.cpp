@@ -4,6 +4,7 @@
 #include "dictionary/woerterbuch.h"
 #include "game/datadirectory.h"
 #include "game/session.h"
+#include "lexicon/hunspell/hunspellcompoundjudge.h"
 #include "model/murmex.h"
 #include "model/version.h"
 #include "windows/mainwindow.h"
@@ -70,8 +71,9 @@ int main(int argc, char* argv[])
 
     Murmex murmex;
     Woerterbuch woerterbuch(murmex);
-    Session session(
-        murmex, woerterbuch, QApplication::applicationDirPath(), fallbackDataLocation());
+    HunspellCompoundJudge compounds;
+    Session session(murmex, woerterbuch, QApplication::applicationDirPath(), fallbackDataLocation(),
+        &compounds);
     MainWindow window(session);
     window.show();
     if (!commandLine.gameFile.isEmpty())

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 #include "app/qttexts.h"
+#include "app/wordjudge.h"
 #include "dictionary/woerterbuch.h"
 #include "game/datadirectory.h"
 #include "game/session.h"
+#include "lexicon/hunspell/hunspellcompoundjudge.h"
 #include "model/murmex.h"
 #include "model/version.h"
 #include "windows/mainwindow.h"
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QFile>
 #include <QIcon>
 #include <QTranslator>
 
@@ -33,6 +36,19 @@ int answer(const CommandLine& commandLine)
     return mistake ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
+int judgeWordsOnTerminal(const CommandLine& commandLine)
+{
+    QFile input;
+    QFile output;
+    QFile errors;
+    if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly)
+        || !errors.open(stderr, QIODevice::WriteOnly))
+        return EXIT_FAILURE;
+    HunspellCompoundJudge compounds;
+    return judgeWords(commandLine, QCoreApplication::applicationDirPath(), fallbackDataLocation(),
+        compounds, {input, output, errors});
+}
+
 // Every size rendered from the icon's drawing at build time.
 QIcon programIcon()
 {
@@ -47,18 +63,25 @@ QIcon programIcon()
 
 int main(int argc, char* argv[])
 {
-    // Help and version need no display. Other mistakes are judged once QApplication has taken
-    // out its own options, such as -platform.
+    // The data directory's location follows the name, for the word judge as for the window.
+    QCoreApplication::setApplicationName(QStringLiteral("Murmex-Calculator"));
+    // Help, version, the word judge and mistakes need no display. An unknown option is judged
+    // once QApplication has taken out its own, such as -platform.
     const CommandLine early = parseCommandLine(argumentsOf(argc, argv));
-    if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version)
+    if (early.action == CommandLine::Action::JudgeWords) {
+        const QCoreApplication app(argc, argv);
+        return judgeWordsOnTerminal(early);
+    }
+    if (early.action != CommandLine::Action::Start && !early.unknownOption)
         return answer(early);
 
     QApplication app(argc, argv);
     const CommandLine commandLine = parseCommandLine(QApplication::arguments());
+    if (commandLine.action == CommandLine::Action::JudgeWords)
+        return judgeWordsOnTerminal(commandLine);
     if (commandLine.action != CommandLine::Action::Start)
         return answer(commandLine);
 
-    QApplication::setApplicationName(QStringLiteral("Murmex-Calculator"));
     QApplication::setApplicationVersion(version::kNumber.toString());
     // Lets the desktop match the running window to its menu entry.
     QApplication::setDesktopFileName(QStringLiteral(MURMEX_APP_ID));
@@ -70,8 +93,9 @@ int main(int argc, char* argv[])
 
     Murmex murmex;
     Woerterbuch woerterbuch(murmex);
-    Session session(
-        murmex, woerterbuch, QApplication::applicationDirPath(), fallbackDataLocation());
+    HunspellCompoundJudge compounds;
+    Session session(murmex, woerterbuch, QApplication::applicationDirPath(), fallbackDataLocation(),
+        &compounds);
     MainWindow window(session);
     window.show();
     if (!commandLine.gameFile.isEmpty())

@@ -17,5 +17,7 @@ inline const QColor kFrame{51, 102, 51};
 inline const QColor kLightYellow{255, 255, 192};
 // The points box while a word of the move is unknown.
 inline const QColor kUnknownWord{255, 205, 205};
+// The points box while a word of the move is a compound the lexicon lacks, and none unknown.
+inline const QColor kCompoundWord{255, 240, 170};
 
 } // namespace colours

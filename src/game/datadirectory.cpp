@@ -11,6 +11,8 @@
 
 namespace {
 
+const QString kFolderName = QStringLiteral("Spiele");
+
 // An installed program never writes beside itself, not even when it could (run by root).
 bool runsInstalled(const QString& programDirectory)
 {
@@ -27,11 +29,22 @@ QString prepareDataDirectory(const QString& programDirectory, const QString& fal
     return beside.isEmpty() ? usableDataDirectory(fallbackLocation) : beside;
 }
 
+QString findDataDirectory(const QString& programDirectory, const QString& fallbackLocation)
+{
+    if (!programDirectory.isEmpty() && !runsInstalled(programDirectory)) {
+        const QFileInfo beside(QDir(programDirectory).filePath(kFolderName));
+        if (beside.isDir() ? beside.isWritable()
+                           : !beside.exists() && QFileInfo(programDirectory).isWritable())
+            return beside.filePath();
+    }
+    return fallbackLocation.isEmpty() ? QString() : QDir(fallbackLocation).filePath(kFolderName);
+}
+
 QString usableDataDirectory(const QString& base)
 {
     if (base.isEmpty())
         return {};
-    const QString directory = QDir(base).filePath(QStringLiteral("Spiele"));
+    const QString directory = QDir(base).filePath(kFolderName);
     if (!QDir().mkpath(directory))
         return {};
     QTemporaryFile probe(directory + u"/.schreibtest-XXXXXX");

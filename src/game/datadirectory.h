@@ -10,6 +10,10 @@
 // empty when neither can be used.
 QString prepareDataDirectory(const QString& programDirectory, const QString& fallbackLocation);
 
+// The directory prepareDataDirectory would choose, found without creating or writing anything:
+// it may not exist yet. For a run that only reads from it.
+QString findDataDirectory(const QString& programDirectory, const QString& fallbackLocation);
+
 // "Spiele" inside base, created when missing; empty when it cannot be written.
 QString usableDataDirectory(const QString& base);
 

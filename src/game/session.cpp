@@ -14,13 +14,14 @@
 
 #include <utility>
 
-Session::Session(
-    Murmex& m, Woerterbuch& woerterbuch, const QString& programDirectory, QString fallbackLocation)
+Session::Session(Murmex& m, Woerterbuch& woerterbuch, const QString& programDirectory,
+    QString fallbackLocation, CompoundJudge* compounds)
     : m_m(m)
     , m_woerterbuch(woerterbuch)
     , m_programDirectory(programDirectory)
     , m_fallbackLocation(std::move(fallbackLocation))
     , m_lexicon(germanGraphPath(programDirectory))
+    , m_compounds(compounds)
 {
     // A burst of changes is written once, and never on the way of the event that made it.
     m_recoveryTimer.setSingleShot(true);

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class CompoundJudge;
 class Lexicon;
 struct Murmex;
 struct Platform;
@@ -24,8 +25,9 @@ class Woerterbuch;
 class Session
 {
 public:
+    // Without a compound judge, a word the lexicon lacks is unknown.
     Session(Murmex& m, Woerterbuch& woerterbuch, const QString& programDirectory,
-        QString fallbackLocation);
+        QString fallbackLocation, CompoundJudge* compounds = nullptr);
     // The end of the session. A game that was saved or given up (the board counts as saved)
     // ends the recovery normally, which removes its file. A game that could not be saved and
     // that the player did not give up is kept there once more; where that fails too, the file
@@ -80,6 +82,8 @@ public:
     // dismissing it; empty otherwise.
     QString lexiconNotice() const { return m_lexicon.graphNotice(); }
     void dismissLexiconNotice() { m_lexicon.dismissGraphNotice(); }
+    // Judges the words the lexicon lacks; nullptr when there is none.
+    CompoundJudge* compoundJudge() const { return m_compounds; }
 
 private:
     Murmex& m_m;
@@ -88,6 +92,7 @@ private:
     QString m_fallbackLocation;
     Platform* m_platform = nullptr;
     PlayerLexicon m_lexicon;
+    CompoundJudge* m_compounds;
     History m_history;
     Typing m_typing;
     Recovery m_recovery;

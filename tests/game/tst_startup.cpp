@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/datadirectory.h"
 #include "game/startup.h"
 #include "model/murmex.h"
 #include "model/windowtitle.h"
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void laterStartNeverRestoresTheLastGame();
     void unusableProgramDirectoryFallsBack();
     void installedProgramKeepsItsGamesWithTheUser();
+    void foundWhereStartUpPutsIt_data();
+    void foundWhereStartUpPutsIt();
 };
 
 void TestStartup::firstStartCreatesTheDataDirectory()
@@ -82,6 +85,41 @@ void TestStartup::installedProgramKeepsItsGamesWithTheUser()
     QCOMPARE(m.dataDirectory, user.filePath(u"Spiele"_s));
     QVERIFY(QDir(m.dataDirectory).exists());
     QVERIFY(!QDir(prefix.filePath(u"bin/Spiele"_s)).exists());
+}
+
+// A run that only reads the data directory finds the one start-up uses, and makes nothing.
+void TestStartup::foundWhereStartUpPutsIt_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("blocked");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("a first start in the build folder") << false << false << true;
+    QTest::newRow("a file where Spiele should be") << false << true << false;
+    QTest::newRow("installed") << true << false << false;
+}
+
+void TestStartup::foundWhereStartUpPutsIt()
+{
+    QFETCH(bool, installed);
+    QFETCH(bool, blocked);
+    QFETCH(bool, beside);
+    QTemporaryDir prefix;
+    QTemporaryDir user;
+    QVERIFY(QDir(prefix.path()).mkpath(u"bin"_s));
+    if (installed)
+        QVERIFY(QDir(prefix.path()).mkpath(u"share/murmex"_s));
+    const QString program = prefix.filePath(u"bin"_s);
+    if (blocked) {
+        QFile blocker(program + u"/Spiele"_s);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+
+    const QString found = findDataDirectory(program, user.path());
+    QCOMPARE(found, beside ? program + u"/Spiele"_s : user.filePath(u"Spiele"_s));
+    QVERIFY(!QDir(found).exists());
+    Murmex m;
+    Form_Load(m, program, user.path());
+    QCOMPARE(m.dataDirectory, found);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

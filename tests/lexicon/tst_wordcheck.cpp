@@ -4,6 +4,7 @@
 #include "model/murmex.h"
 #include "scoring/rechnen.h"
 #include "support/boardfixture.h"
+#include "support/fakecompoundjudge.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,7 +74,7 @@ private Q_SLOTS:
         const QString points = m.punkte.text();
         Lexicon lexicon(m_graphPath);
         lexicon.setOwnWords(ownWords);
-        QCOMPARE(unknownWords(scoreMove(m), lexicon), unknown);
+        QCOMPARE(checkMoveWords(scoreMove(m), lexicon, nullptr).unknown, unknown);
         QCOMPARE(m.punkte.text(), points);
     }
 
@@ -113,9 +114,76 @@ private Q_SLOTS:
         fixture::place(m, laid, fixture::lay);
         m.spielsituationShown = situation;
         const MoveScore move = scoreMove(m);
-        const QStringList unknown
-            = move.counts() ? unknownWords(move, Lexicon(m_graphPath)) : QStringList();
-        QCOMPARE(moveCheckLine(m, move, unknown), line);
+        const MoveWordCheck check = checkMoveWords(move, Lexicon(m_graphPath), nullptr);
+        QCOMPARE(moveCheckLine(m, move, check), line);
+    }
+
+    // A word the lexicon lacks is a compound when the judge accepts it. The judge is asked about
+    // nothing else; an unknown word colours the box before a compound does.
+    void gradesTheWords_data()
+    {
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("laid");
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<QStringList>("unknown");
+        QTest::addColumn<QStringList>("compound");
+        QTest::addColumn<WordGrade>("grade");
+        QTest::addColumn<QString>("line");
+
+        QTest::newRow("all known")
+            << u"113H 131O"_s << u"114A 115U 116S"_s << QStringList() << QStringList()
+            << QStringList() << WordGrade::Known << QString();
+        QTest::newRow("the lexicon comes first")
+            << u"113H 131O"_s << u"114A 115U 116S"_s << QStringList{u"HAUS"_s, u"SO"_s}
+            << QStringList() << QStringList() << WordGrade::Known << QString();
+        QTest::newRow("all compounds")
+            << u"113H 131X"_s << u"114A 115U 116Z"_s << QStringList{u"HAUZ"_s, u"ZX"_s}
+            << QStringList() << QStringList{u"HAUZ"_s, u"ZX"_s} << WordGrade::Compound
+            << u"Zusammengesetzt: HAUZ, ZX"_s;
+        QTest::newRow("a blank's compound in capitals")
+            << u"113H 131O"_s << u"114A 115u 116z"_s << QStringList{u"HAUZ"_s, u"ZO"_s}
+            << QStringList() << QStringList{u"HAUZ"_s, u"ZO"_s} << WordGrade::Compound
+            << u"Zusammengesetzt: HAUZ, ZO"_s;
+        QTest::newRow("unknown beside a compound")
+            << u"113H 131X"_s << u"114A 115U 116Z"_s << QStringList{u"HAUZ"_s}
+            << QStringList{u"ZX"_s} << QStringList{u"HAUZ"_s} << WordGrade::Unknown
+            << u"Unbekannt: ZX · Zusammengesetzt: HAUZ"_s;
+        QTest::newRow("all unknown") << u"113H 131X"_s << u"114A 115U 116Z"_s << QStringList()
+                                     << QStringList{u"HAUZ"_s, u"ZX"_s} << QStringList()
+                                     << WordGrade::Unknown << u"Unbekannt: HAUZ, ZX"_s;
+        QTest::newRow("same compound twice, asked once")
+            << u"113H 129N 130N"_s << u"114A 115A 116Z"_s << QStringList{u"HAAZ"_s, u"AN"_s}
+            << QStringList() << QStringList{u"HAAZ"_s, u"AN"_s} << WordGrade::Compound
+            << u"Zusammengesetzt: HAAZ, AN"_s;
+        QTest::newRow("no move, nothing asked")
+            << u"113H"_s << u"20Z 21X"_s << QStringList{u"ZX"_s} << QStringList() << QStringList()
+            << WordGrade::Known << u"Kein Zug: Berührt keinen Stein"_s;
+    }
+    void gradesTheWords()
+    {
+        QFETCH(QString, fixed);
+        QFETCH(QString, laid);
+        QFETCH(QStringList, accepted);
+        QFETCH(QStringList, unknown);
+        QFETCH(QStringList, compound);
+        QFETCH(WordGrade, grade);
+        QFETCH(QString, line);
+        Murmex m;
+        fixture::startEmptyGame(m);
+        fixture::place(m, fixed, fixture::fix);
+        fixture::place(m, laid, fixture::lay);
+        const MoveScore move = scoreMove(m);
+        FakeCompoundJudge judge(accepted);
+        const MoveWordCheck check = checkMoveWords(move, Lexicon(m_graphPath), &judge);
+        QCOMPARE(check.unknown, unknown);
+        QCOMPARE(check.compound, compound);
+        QCOMPARE(check.grade(), grade);
+        QCOMPARE(moveCheckLine(m, move, check), line);
+        QStringList asked = judge.asked;
+        QStringList lacking = unknown + compound;
+        asked.sort();
+        lacking.sort();
+        QCOMPARE(asked, lacking);
     }
 
     void graphUnreadableMarksNothing_data()
@@ -143,8 +211,12 @@ private Q_SLOTS:
         Lexicon lexicon(path);
         lexicon.setOwnWords({u"SO"_s});
         const MoveScore move = scoreMove(m);
-        QCOMPARE(unknownWords(move, lexicon), QStringList());
-        QCOMPARE(moveCheckLine(m, move, unknownWords(move, lexicon)), QString());
+        FakeCompoundJudge judge({u"HAUZ"_s});
+        const MoveWordCheck check = checkMoveWords(move, lexicon, &judge);
+        QCOMPARE(check.unknown, QStringList());
+        QCOMPARE(check.compound, QStringList());
+        QVERIFY(judge.asked.isEmpty());
+        QCOMPARE(moveCheckLine(m, move, check), QString());
     }
 
 private:

@@ -12,8 +12,9 @@
 // as main() puts them together.
 struct ProgramWindow
 {
-    explicit ProgramWindow(const QString& programDirectory, const QString& fallbackLocation = {})
-        : session(m, woerterbuch, programDirectory, fallbackLocation)
+    explicit ProgramWindow(const QString& programDirectory, const QString& fallbackLocation = {},
+        CompoundJudge* compounds = nullptr)
+        : session(m, woerterbuch, programDirectory, fallbackLocation, compounds)
     { }
     // A test's window ends as if the player had given the game up with the save question's No:
     // the session ends the recovery and removes its file. An unsaved end would keep it, and the

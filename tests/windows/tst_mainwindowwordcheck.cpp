@@ -3,6 +3,7 @@
 #include "model/murmex.h"
 #include "scoring/rechnen.h"
 #include "support/boardfixture.h"
+#include "support/fakecompoundjudge.h"
 #include "support/programwindow.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QColor kUnknown(255, 205, 205);
+const QColor kCompound(255, 240, 170);
 const QColor kWhite(255, 255, 255);
 
 // The colour of the points box beside its figures, read from the rendered window.
@@ -80,6 +82,35 @@ private Q_SLOTS:
         QCOMPARE(pointsBackground(window), kWhite);
         QCOMPARE(unknownLine(window), QString());
         QCOMPARE(m.punkte.text(), points);
+    }
+
+    // Compounds alone turn the box light yellow; beside an unknown word it stays light red.
+    void compoundsTurnThePointsYellow_data()
+    {
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("compounds alone")
+            << QStringList{u"HAUZ"_s, u"ZX"_s} << kCompound << u"Zusammengesetzt: HAUZ, ZX"_s;
+        QTest::newRow("beside an unknown word")
+            << QStringList{u"HAUZ"_s} << kUnknown << u"Unbekannt: ZX · Zusammengesetzt: HAUZ"_s;
+    }
+    void compoundsTurnThePointsYellow()
+    {
+        QFETCH(QStringList, accepted);
+        QFETCH(QColor, colour);
+        QFETCH(QString, line);
+        FakeCompoundJudge judge(accepted);
+        ProgramWindow shown(m_program->path(), {}, &judge);
+        MainWindow& window = shown.window;
+        QVERIFY(shown.show());
+        QCOMPARE(pointsBackground(window), kWhite);
+        QVERIFY(judge.asked.isEmpty());
+
+        layHauz(shown.m);
+        window.render();
+        QCOMPARE(pointsBackground(window), colour);
+        QCOMPARE(unknownLine(window), line);
     }
 
     void knownWordsLeaveThePointsAsBefore()

@@ -38,8 +38,17 @@ CommonNoun::CommonNoun(
 
 bool CommonNoun::judge(const QString& word) const
 {
-    return hasCommonNounEnding(word) || isVerbCollective(word) || isLatinPlural(word)
-        || m_split.isCompound(word);
+    return hasCommonNounEnding(word) || isInfinitivesGenitive(word) || isVerbCollective(word)
+        || isLatinPlural(word) || m_split.isCompound(word);
+}
+
+// The genitive of a nominalised verb, which word lists hold beside the verb: Arbeitens.
+bool CommonNoun::isInfinitivesGenitive(QStringView word) const
+{
+    if (!word.endsWith(u"ns"))
+        return false;
+    const QString infinitive = word.chopped(1).toString().toLower();
+    return m_lowerCaseForms.contains(infinitive);
 }
 
 // Ge- and a verb's stem, perhaps with -e and a genitive: Gefunkel, Gegrinse, Geschwirrs.

@@ -8,7 +8,8 @@
 
 // Tells a capitalised form that no source gives as a common noun, and that so might be a
 // name, by what only common nouns are: a noun's ending (Einsamkeit, Zöpfchen, Motzerei,
-// Telophase), a collective of a verb (Geplätscher: plätschern), the Latin plural of a known
+// Neurose), a nominalised verb's genitive (Arbeitens), a collective of a verb (Geplätscher:
+// plätschern), the Latin plural of a known
 // noun (Logarithmen: Logarithmus, Prinzipien: Prinzip, Lemmata: Lemma) or a compound of
 // known parts (CompoundSplit).
 class CommonNoun
@@ -20,6 +21,7 @@ public:
     bool judge(const QString& word) const;
 
 private:
+    bool isInfinitivesGenitive(QStringView word) const;
     bool isVerbCollective(QStringView word) const;
     bool isLatinPlural(QStringView word) const;
 

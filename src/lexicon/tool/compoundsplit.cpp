@@ -15,19 +15,26 @@ constexpr qsizetype kMinPrefixPart = 2; // um, ab, zu
 constexpr qsizetype kMinLowerCasePart = 4;
 constexpr std::array kPrepositions{
     u"ab", u"an", u"auf", u"aus", u"bei", u"ein", u"mit", u"nach", u"um", u"vor", u"zu"};
-// The last parts of place names, in every form a word list may hold.
-constexpr std::array kPlaceEndings{u"au", u"aue", u"bach", u"berg", u"bergs", u"born", u"brück",
-    u"brücke", u"brunn", u"brunnen", u"burg", u"burgs", u"dorf", u"dorfs", u"feld", u"felde",
-    u"felds", u"furt", u"hafen", u"hagen", u"hain", u"hausen", u"heim", u"heims", u"hof", u"hofs",
-    u"holz", u"horn", u"insel", u"joch", u"kirch", u"kirchen", u"land", u"lands", u"leben",
-    u"markt", u"münster", u"platz", u"rath", u"reuth", u"rode", u"see", u"sees", u"stadt", u"stedt",
-    u"stein", u"steins", u"straße", u"strasse", u"tal", u"tals", u"tales", u"wald", u"walde",
-    u"walds", u"weiler", u"wies", u"wiesen"};
+// The last parts of place names, in the forms a word list may hold: after a stem that is no
+// word (Noppen-, Sinai-) they make names more often than words. Land is left out: the
+// countries are named by the German-English dictionary.
+constexpr std::array kPlaceEndings{u"au", u"aue", u"bach", u"bachs", u"berg", u"bergs", u"born",
+    u"brück", u"brücke", u"brunn", u"brunnen", u"burg", u"burgs", u"dorf", u"dorfs", u"feld",
+    u"felde", u"felds", u"furt", u"hafen", u"hagen", u"hain", u"hausen", u"heim", u"heims", u"hof",
+    u"hofs", u"holz", u"horn", u"insel", u"joch", u"kirch", u"kirchen", u"leben", u"markt",
+    u"münster", u"platz", u"rath", u"reuth", u"rode", u"see", u"sees", u"stadt", u"stedt", u"stein",
+    u"steins", u"straße", u"strasse", u"tal", u"tals", u"tales", u"wald", u"walde", u"walds",
+    u"weiler", u"wies", u"wiesen"};
+// Family names made of words (Neumeier, Grossbauer) are no compounds at all. Mann is left out
+// for the many words on -mann (Chemiekaufmann).
+constexpr std::array kFamilyNameEndings{u"bauer", u"bauers", u"berger", u"bergers", u"maier",
+    u"maiers", u"meier", u"meiers", u"müller", u"müllers", u"schmidt", u"schmidts"};
 
-bool hasPlaceEnding(const QString& word)
+template <std::size_t N>
+bool endsWithOneOf(const QString& word, const std::array<const char16_t*, N>& endings)
 {
     const QString lower = word.toLower();
-    return std::any_of(kPlaceEndings.begin(), kPlaceEndings.end(),
+    return std::any_of(endings.begin(), endings.end(),
         [&lower](const char16_t* ending) { return lower.endsWith(QStringView(ending)); });
 }
 } // namespace
@@ -56,6 +63,7 @@ bool CompoundSplit::isLeadingPart(QStringView part, bool anyStem) const
     if (isNoun(part)
         || (m_lowerCaseForms.contains(lower + u"en") && m_lowerCaseForms.contains(lower + u"te")))
         return true;
+    // Any stem the dictionary has, a noun without its final e (Erd-).
     if (anyStem
         && (m_stems.contains(wordshape::capitalised(part))
             || isNoun(QString(part.toString() + u'e'))))
@@ -67,7 +75,9 @@ bool CompoundSplit::isLeadingPart(QStringView part, bool anyStem) const
 
 bool CompoundSplit::isCompound(const QString& word) const
 {
-    return splits(word, false) || (!hasPlaceEnding(word) && splits(word, true));
+    if (endsWithOneOf(word, kFamilyNameEndings))
+        return false;
+    return splits(word, false) || (!endsWithOneOf(word, kPlaceEndings) && splits(word, true));
 }
 
 bool CompoundSplit::splits(const QString& word, bool anyStem) const

@@ -9,12 +9,12 @@
 QString lastNoun(const QString& word, const QSet<QString>& nouns);
 
 // Tells a compound noun by its parts: "Siloturm" is Silo + Turm, "Sinneseindruck" Sinnes +
-// Eindruck, "Sinterbecken" the stem of sintern + Becken, "Umland" um + Land. The last part is a
-// known noun form of three letters or more; the others are prepositions, known nouns and weak
+// Eindruck, "Sinterbecken" the stem of sintern + Becken, "Umland" um + Land, "Bisonbestand"
+// a stem of the dictionary + Bestand, "Erdgewächs" Erde without its e + Gewächs. The last part
+// is a known noun form of three letters or more; the others are prepositions, nouns and weak
 // verbs' stems of three letters or more, or words of four, each perhaps followed by the
-// linking s. Where the last part is none that places are named with (Berg, Dorf, Tal …), a
-// part may also be any stem the dictionary has ("Bison" + "bestand") or lack its final e
-// ("Erd" + "gewächs").
+// linking s; other stems and nouns without their e only where the word does not end as place
+// names do (Berg, Dorf …). A word ending as family names do (Meier, Mann …) is none.
 class CompoundSplit
 {
 public:

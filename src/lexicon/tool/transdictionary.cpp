@@ -56,8 +56,9 @@ TransNouns readTransNouns(QStringView text)
         if (line.startsWith(u'#'))
             continue;
         const QStringView german = line.left(line.indexOf(u" :: "));
+        const QList<QStringView> alternativeTexts = german.split(u" | ");
         QList<QList<QStringView>> alternatives;
-        for (const QStringView alternative : german.split(u" | "))
+        for (const QStringView alternative : alternativeTexts)
             alternatives.append(alternative.split(u"; "));
         QList<QList<std::optional<Item>>> items;
         for (const QList<QStringView>& alternative : alternatives) {
@@ -69,7 +70,8 @@ TransNouns readTransNouns(QStringView text)
         for (qsizetype a = 0; a < items.size(); ++a) {
             for (qsizetype i = 0; i < items[a].size(); ++i) {
                 const QStringView raw = alternatives[a][i].trimmed();
-                const bool name = marksName(raw);
+                // An explanation after the last of the synonyms is theirs too.
+                const bool name = marksName(alternativeTexts[a]);
                 const bool places = marksPlaces(german);
                 const std::optional<Item>& item = items[a][i];
                 if (!item) {

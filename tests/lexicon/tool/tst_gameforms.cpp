@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Small sources in the shape of the real ones, expanded with the real affix rules.
-const QString kHunspellDic = uR"(30
+const QString kHunspellDic = uR"(32
 Haus/Tpmij
 Tür/EPMmij
 Brett/RSTMmij
@@ -37,6 +37,8 @@ Umland/STm
 Bison/S
 Bisonbestand/Sm
 Bisonberg/S
+Meier/NS
+Bisonmeier/S
 haus/hke
 aal/EPSTozm
 )"_s;
@@ -72,6 +74,7 @@ Türfrieden
 Übermüdungen
 Zöpfchen
 Schwerkraft
+Spielens
 bzw
 ca
 )"_s;
@@ -118,12 +121,14 @@ private Q_SLOTS:
         QTest::newRow("word list compound of known forms") << u"HAUSTÜREN"_s << true;
         QTest::newRow("word list noun ending") << u"ZÖPFCHEN"_s << true;
         QTest::newRow("collective of a verb") << u"GEZISCHELS"_s << true;
+        QTest::newRow("genitive of a nominalised verb") << u"SPIELENS"_s << true;
         QTest::newRow("Latin plural of a known noun") << u"LOGARITHMEN"_s << true;
         QTest::newRow("noun ending of a verb's stem") << u"MOTZEREI"_s << true;
         QTest::newRow("preposition in front") << u"UMLANDES"_s << true;
         QTest::newRow("any stem in front of a known noun") << u"BISONBESTANDS"_s << true;
         QTest::newRow("... not in front of a place's last part") << u"BISONBERG"_s << false;
         QTest::newRow("... nor alone") << u"BISON"_s << false;
+        QTest::newRow("a family name's ending") << u"BISONMEIER"_s << false;
         QTest::newRow("a place that is also a word, left to the other sources")
             << u"SCHWERKRAFT"_s << true;
 

@@ -77,7 +77,8 @@ bool CompoundSplit::isCompound(const QString& word) const
 {
     if (endsWithOneOf(word, kFamilyNameEndings))
         return false;
-    return splits(word, false) || (!endsWithOneOf(word, kPlaceEndings) && splits(word, true));
+    // Any stem finds every split the known parts alone find.
+    return splits(word, !endsWithOneOf(word, kPlaceEndings));
 }
 
 bool CompoundSplit::splits(const QString& word, bool anyStem) const

@@ -111,7 +111,8 @@ std::optional<GameForms> gameForms(const SourceTexts& sources, const Unmuncher& 
     const std::optional<QStringList> plainNounForms = unmuncher.forms(nounEntries);
     if (!plainNounForms)
         return std::nullopt;
-    QSet<QString> nounForms = formsOfTheGermanEnglishNouns(trans);
+    const QSet<QString> germanEnglishForms = formsOfTheGermanEnglishNouns(trans);
+    QSet<QString> nounForms = germanEnglishForms;
     insertAll(nounForms, *plainNounForms);
     const auto isCommonNoun = [&trans](const CommonNoun& judge, const QString& word) {
         return !trans.names.contains(word) && judge.judge(word);
@@ -128,7 +129,7 @@ std::optional<GameForms> gameForms(const SourceTexts& sources, const Unmuncher& 
         flagsOfNoun.insert(entry.word, entry.flags);
     const QSet<QString> framiNouns(flagsOfNoun.keyBegin(), flagsOfNoun.keyEnd());
     QList<DicEntry> likeLastPart;
-    QSet<QString> forms = formsOfTheGermanEnglishNouns(trans);
+    QSet<QString> forms = germanEnglishForms;
     for (auto it = trans.nouns.cbegin(); it != trans.nouns.cend(); ++it) {
         const QString& word = it.key();
         if (framiNouns.contains(word))

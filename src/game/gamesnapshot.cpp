@@ -34,6 +34,8 @@ GameSnapshot capture(const Murmex& m, const GameSnapshot* neighbour)
     snapshot.bagHidden = m.bagHidden;
     snapshot.situationAllowed = m.situationAllowed;
     snapshot.spielsituationShown = m.spielsituationShown;
+    snapshot.record = m.record;
+    snapshot.putBack = m.putBack;
     return snapshot;
 }
 
@@ -53,6 +55,8 @@ void restore(Murmex& m, const GameSnapshot& snapshot)
     m.bagHidden = snapshot.bagHidden;
     m.situationAllowed = snapshot.situationAllowed;
     m.spielsituationShown = snapshot.spielsituationShown;
+    m.record = snapshot.record;
+    m.putBack = snapshot.putBack;
     // No tile is held up by a press any more.
     m.dragSourceSquare = 0;
 }

@@ -8,8 +8,8 @@
 #include <array>
 
 // Everything a player action can change and an undo has to put back: board, rack, bag, the
-// move's lists, the result lists, the points and the mode. The typing cursor, the pointer's
-// display and the option values are no part of it.
+// move's lists, the result lists, the points, the mode and the record. The typing cursor, the
+// pointer's display and the option values are no part of it.
 struct GameSnapshot
 {
     decltype(Murmex::a) a;
@@ -26,6 +26,8 @@ struct GameSnapshot
     bool bagHidden = true;
     bool situationAllowed = false;
     bool spielsituationShown = false;
+    GameRecord record;
+    QList<int> putBack;
 
     friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
 };

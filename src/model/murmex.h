@@ -9,6 +9,7 @@
 #include "platform/listbox.h"
 #include "platform/optionbuttons.h"
 #include "platform/textbox.h"
+#include "record/gamerecord.h"
 
 #include <QString>
 
@@ -76,6 +77,12 @@ struct Murmex
     OptionButtons Option1{{2, 2, 2, 2, 2, 2},
         {option::kAllWords, option::kAskBeforeFixingSituation, option::kPlayWithOthers,
             option::kClearListsOnFixing, option::kAskBeforeSaving, option::kHiddenNo}};
+
+    // The turns played so far and who plays them.
+    GameRecord record;
+    // The tiles put back from the rack into the bag since the last turn, by tile number: what
+    // "Tauschen" exchanges.
+    QList<int> putBack;
 
     // The panels "speichern" and "laden".
     std::array<FilePanel, 2> laden_speichern;

@@ -29,7 +29,7 @@ private Q_SLOTS:
 
 namespace {
 
-struct Move
+struct Drag
 {
     CellRef from;
     int square;
@@ -39,9 +39,9 @@ struct Move
 
 // "r0>113" lays rack slot 0 on 113, "b34>113" bag cell 34, "r3>116=s" a blank standing for s;
 // "116>r3" takes the tile of 116 back to slot 3.
-QList<Move> parseMoves(const QString& text)
+QList<Drag> parseMoves(const QString& text)
 {
-    QList<Move> moves;
+    QList<Drag> moves;
     for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
         const QStringList parts = word.split(u'>');
         const QStringList target = parts[1].split(u'=');
@@ -60,7 +60,7 @@ QList<Move> parseMoves(const QString& text)
     return moves;
 }
 
-void drag(Murmex& m, FakePlatform& fake, const Move& move)
+void drag(Murmex& m, FakePlatform& fake, const Drag& move)
 {
     if (!move.blankLetter.isEmpty())
         fake.typeInBlankDialog(move.blankLetter);
@@ -165,7 +165,7 @@ void TestTyping::typedIsDragged()
     if (down)
         cursor.clickCell(typed, CellRef::board(square));
     type(typed, typing.platform(), cursor, keys);
-    for (const Move& move : parseMoves(drags))
+    for (const Drag& move : parseMoves(drags))
         drag(dragged, mouse, move);
 
     QCOMPARE(gameFile(typed), gameFile(dragged));

@@ -74,7 +74,7 @@ void playGame(quint32 seed, const Lexicon& lexicon, std::vector<KeptPosition>& p
         // The best first, as F5 lists them, so that the games do not depend on the order in
         // which the generator finds the moves.
         layMove(m, fake.platform(), *std::min_element(moves.begin(), moves.end(), bestFirst));
-        Command3_Click(m);
+        Command3_Click(m, fake.platform());
     }
 }
 

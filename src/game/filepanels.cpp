@@ -3,6 +3,7 @@
 
 #include "game/recovery.h"
 #include "model/murmex.h"
+#include "record/recordfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +32,8 @@ void Dir_Change(Murmex& m, int k)
     panel.File = QDir(panel.Dir.text())
                      .entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     panel.File.removeIf(Recovery::isLockFile);
+    // A record is loaded with its game, never alone.
+    panel.File.removeIf(recordfile::isRecordName);
 }
 
 void Drive_Change(Murmex& m, int k)

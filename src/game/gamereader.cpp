@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/regularfile.h"
 #include "platform/sequentialreader.h"
+#include "record/recordfile.h"
 
 #include "scoring/rechnen.h"
 #include "scoring/resultlists.h"
@@ -134,15 +135,21 @@ std::optional<QString> readGame(Murmex& m, const QString& path)
     const auto read = readRegularFile(path, kLargestGameFile);
     if (const FileRefusal* refusal = std::get_if<FileRefusal>(&read))
         return refusalText(*refusal);
-    return readGameBytes(m, std::get<QByteArray>(read));
+    auto record = recordfile::readBeside(path);
+    if (const QString* problem = std::get_if<QString>(&record))
+        return *problem;
+    return readGameBytes(m, std::get<QByteArray>(read), std::get<GameRecord>(std::move(record)));
 }
 
-std::optional<QString> readGameBytes(Murmex& m, const QByteArray& bytes)
+std::optional<QString> readGameBytes(Murmex& m, const QByteArray& bytes, GameRecord record)
 {
     const auto read = readGameFile(bytes);
     if (const QString* problem = std::get_if<QString>(&read))
         return *problem;
     apply(m, std::get<GameFile>(read));
+    m.record = std::move(record);
+    m.putBack.clear();
+    m.drawnInTurn.clear();
     return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "record/gamerecord.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,10 +19,13 @@ struct Platform;
 // is. True when the game was loaded.
 bool laden_Click(Murmex& m, Platform& platform);
 
-// Replaces board, bag, rack and lists with the game file at path and rescores it; a file that
-// is damaged leaves the game as it was. What is wrong with the file, or nothing.
+// Replaces board, bag, rack, lists and record with the game file at path and the record beside
+// it, and rescores it; a file that is damaged, or a record that cannot be read, leaves the
+// game as it was. What is wrong, or nothing.
 std::optional<QString> readGame(Murmex& m, const QString& path);
-// The same from the bytes of a game file, as gameFile makes them.
-std::optional<QString> readGameBytes(Murmex& m, const QByteArray& bytes);
+// The same from the bytes of a game file, with its record read already (an empty one for a
+// game without).
+std::optional<QString> readGameBytes(
+    Murmex& m, const QByteArray& bytes, GameRecord record = GameRecord());
 // Tells the player that the file at path was not loaded, and why.
 void reportNotLoaded(Platform& platform, const QString& path, const QString& problem);

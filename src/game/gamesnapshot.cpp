@@ -36,6 +36,7 @@ GameSnapshot capture(const Murmex& m, const GameSnapshot* neighbour)
     snapshot.spielsituationShown = m.spielsituationShown;
     snapshot.record = m.record;
     snapshot.putBack = m.putBack;
+    snapshot.drawnInTurn = m.drawnInTurn;
     return snapshot;
 }
 
@@ -57,6 +58,7 @@ void restore(Murmex& m, const GameSnapshot& snapshot)
     m.spielsituationShown = snapshot.spielsituationShown;
     m.record = snapshot.record;
     m.putBack = snapshot.putBack;
+    m.drawnInTurn = snapshot.drawnInTurn;
     // No tile is held up by a press any more.
     m.dragSourceSquare = 0;
 }

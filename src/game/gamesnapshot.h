@@ -28,6 +28,7 @@ struct GameSnapshot
     bool spielsituationShown = false;
     GameRecord record;
     QList<int> putBack;
+    QList<int> drawnInTurn;
 
     friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
 };

@@ -5,6 +5,7 @@
 #include "model/murmex.h"
 #include "model/tileset.h"
 #include "platform/sequentialwriter.h"
+#include "record/recordfile.h"
 #include "scoring/resultline.h"
 
 namespace {
@@ -47,5 +48,6 @@ QByteArray gameFile(Murmex& m)
 
 WriteResult writeGame(Murmex& m, const QString& path)
 {
-    return gameWriter(m).saveTo(path);
+    const WriteResult game = gameWriter(m).saveTo(path);
+    return game ? recordfile::writeBeside(path, m.record) : game;
 }

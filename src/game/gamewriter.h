@@ -13,6 +13,6 @@ struct Murmex;
 // characters are dropped from ergebnis_sortiert first, so the shown list loses them too.
 QByteArray gameFile(Murmex& m);
 
-// Replaces the file as a whole; on failure nothing was written, the old file is intact and the
-// result says why.
+// Replaces the file as a whole, and then the record beside it; on failure the result says why,
+// and the file that failed is intact.
 WriteResult writeGame(Murmex& m, const QString& path);

@@ -5,6 +5,8 @@
 #include "game/gamewriter.h"
 #include "model/murmex.h"
 #include "platform/platform.h"
+#include "record/gcgwriter.h"
+#include "record/recordfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,18 @@ namespace {
 
 // More copies at once than anyone plays keep no recovery file.
 constexpr int kCopies = 16;
+
+// What the files would hold: a turn passed changes the record alone.
+QByteArray filesOf(Murmex& m)
+{
+    return gameFile(m) + gcg::write(m.record);
+}
+
+void removeGame(const QString& path)
+{
+    QFile::remove(path);
+    recordfile::removeBeside(path);
+}
 
 const QString kQuestion
     = QStringLiteral("Das Programm wurde nicht ordnungsgemäß beendet. Soll das zuletzt "
@@ -69,20 +83,20 @@ bool Recovery::start(Murmex& m, Platform& platform)
     if (!m_path.isEmpty() && (file.isSymLink() || file.exists())) {
         if (!file.isFile() || file.size() == 0) {
             // Nothing to restore, and nothing to ask about at the next start either.
-            QFile::remove(m_path);
+            removeGame(m_path);
         } else if (wantsItBack(platform)) {
             if (const std::optional<QString> problem = readGame(m, m_path)) {
                 reportNotLoaded(platform, m_path, *problem);
-                QFile::remove(m_path);
+                removeGame(m_path);
             } else {
                 m.boardSaved = false;
                 restored = true;
             }
         } else {
-            QFile::remove(m_path);
+            removeGame(m_path);
         }
     }
-    m_written = gameFile(m);
+    m_written = filesOf(m);
     return restored;
 }
 
@@ -90,7 +104,7 @@ WriteResult Recovery::save(Murmex& m)
 {
     if (m_path.isEmpty())
         return {};
-    const QByteArray game = gameFile(m);
+    const QByteArray game = filesOf(m);
     if (game == m_written)
         return {};
     // Only what is on the disk counts as written.
@@ -103,5 +117,5 @@ WriteResult Recovery::save(Murmex& m)
 void Recovery::end()
 {
     if (!m_path.isEmpty())
-        QFile::remove(m_path);
+        removeGame(m_path);
 }

@@ -24,5 +24,9 @@ void emptyGameReset(Murmex& m)
     m.ergebnis_sortiert.clear();
     m.title = m.title.left(title::kBaseLength);
     m.clearTops();
+    // The players stay for the next game; its record starts empty.
+    m.record = GameRecord(m.record.players());
+    m.putBack.clear();
+    m.drawnInTurn.clear();
     ++m.gamesBegun;
 }

@@ -83,6 +83,9 @@ struct Murmex
     // The tiles put back from the rack into the bag since the last turn, by tile number: what
     // "Tauschen" exchanges.
     QList<int> putBack;
+    // The tiles drawn onto the rack after the turn's move began (a tile laid or put back): the
+    // move was not played from them.
+    QList<int> drawnInTurn;
 
     // The panels "speichern" and "laden".
     std::array<FilePanel, 2> laden_speichern;

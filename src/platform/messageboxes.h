@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // The titles of the program's messages; each message keeps the spelling it always had.
 inline constexpr QStringView kAchtung = u"A c h t u n g !!!";
 inline constexpr QStringView kAchtungCapitals = u"A C H T U N G !!!";
@@ -25,4 +27,8 @@ public:
     // whose Yes throws something away.
     virtual bool askYesNoDefaultNo(const QString& title, const QString& text, Icon icon) = 0;
     virtual void inform(const QString& title, const QString& text, Icon icon) = 0;
+    // A line of text, proposal already in the box; nothing when the player cancels.
+    virtual std::optional<QString> askText(
+        const QString& title, const QString& text, const QString& proposal)
+        = 0;
 };

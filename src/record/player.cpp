@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/player.h"
 
-namespace {
-
-constexpr int kMostPlayers = 4;
-
-} // namespace
-
 Players Players::named(const QStringList& names, int first)
 {
     Players players;
     players.names.clear();
-    for (const QString& name : names.mid(0, kMostPlayers)) {
+    for (const QString& name : names.mid(0, kMost)) {
         const QString tidy = name.simplified();
         players.names.append(
             tidy.isEmpty() ? QStringLiteral("Spieler %1").arg(players.names.size() + 1) : tidy);

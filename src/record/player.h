@@ -7,6 +7,8 @@
 // The players of a game, in the order they sit, and who of them begins.
 struct Players
 {
+    static constexpr int kMost = 4;
+
     // One to four names, each on one line without surrounding blanks.
     QStringList names{QStringLiteral("Spieler 1")};
     int first = 0;

@@ -45,7 +45,7 @@ void Command2_Click(Murmex& m, Platform& platform)
     }
     if (fixOnHiding(m, platform)) {
         m.situationAllowed = false;
-        Command3_Click(m);
+        Command3_Click(m, platform);
     }
     m.bagHidden = true;
     m.spielsituationShown = false;

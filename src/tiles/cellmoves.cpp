@@ -5,6 +5,7 @@
 #include "model/murmex.h"
 #include "model/statestring.h"
 #include "model/tileset.h"
+#include "tiles/turntiles.h"
 
 #include <utility>
 
@@ -39,6 +40,8 @@ void bagToRack(Murmex& m, int c, int slot)
 {
     Cell& bag = m.s[c];
     Cell& rack = m.bb[slot];
+    if (bag.showsPicture())
+        turntiles::noteDrawn(m, state::tileNumber(bag.state));
     std::swap(bag.state, rack.state);
     rack.picture = bag.picture;
     bag.picture = Picture();

@@ -11,6 +11,7 @@
 #include "tiles/blankoersatz.h"
 #include "tiles/cellmoves.h"
 #include "tiles/tilesinplay.h"
+#include "tiles/turntiles.h"
 
 #include <optional>
 
@@ -149,6 +150,8 @@ void bb_DragDrop(Murmex& m, Platform& platform, int slot, CellRef source)
     Cell& from = cellAt(m, source);
     bool laidBack = false;
     if (!rack.showsPicture()) {
+        if (source.area == CellRef::Area::Bag)
+            turntiles::noteDrawn(m, state::tileNumber(from.state));
         rack.picture = from.picture;
         rack.state = state::withTileOf(rack.state, from.state);
         unletterBlank(rack);
@@ -177,6 +180,8 @@ void s_DragDrop(Murmex& m, Platform& platform, CellRef source)
         platform.sound.beep();
         return;
     }
+    if (source.area == CellRef::Area::Rack)
+        turntiles::notePutBack(m, tile);
     // A blank keeps its letter in the bag; only the rack takes it away.
     m.s[tile] = {state::offBoard(from.state), from.picture};
     from.picture = Picture();

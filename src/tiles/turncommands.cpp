@@ -5,6 +5,8 @@
 #include "model/murmex.h"
 #include "model/statestring.h"
 #include "platform/platform.h"
+#include "record/fixing.h"
+#include "record/recordcommands.h"
 #include "scoring/rechnen.h"
 #include "scoring/resultlists.h"
 #include "tiles/cellmoves.h"
@@ -30,8 +32,16 @@ void Command1_Click(Murmex& m)
     m.boardSaved = false;
 }
 
-void Command3_Click(Murmex& m)
+void Command3_Click(Murmex& m, Platform& platform)
 {
+    const Fixing fixing = fixingOf(m);
+    if (!fixing.noMove.isEmpty()
+        && !platform.messages.askYesNoDefaultNo(kAchtung.toString(),
+            u"Die gelegten Buchstaben ergeben keinen gültigen Zug: " + fixing.noMove
+                + u".\nSollen sie trotzdem fixiert werden? Sie kommen dann als Stellung ohne "
+                  u"Punkte in den Spielverlauf.",
+            MessageBoxes::Icon::Question))
+        return;
     for (int q = 1; q <= board::kSquareCount; ++q) {
         Cell& square = m.a[q];
         if (square.showsPicture())
@@ -43,6 +53,8 @@ void Command3_Click(Murmex& m)
     // No move is left on the board, so the points of the last one are gone too.
     rechnen(m);
     m.boardSaved = false;
+    if (fixing.entry)
+        enterEntry(m, platform, *fixing.entry);
 }
 
 void mnu_sos_Click(Murmex& m)

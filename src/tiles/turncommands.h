@@ -9,8 +9,10 @@ struct Platform;
 void Command1_Click(Murmex& m);
 
 // "Buchstaben auf Brett fixieren": every tile on the board becomes fixed and its premium is
-// used up; the move's booking ends, and the result lists with it when the option says so.
-void Command3_Click(Murmex& m);
+// used up; the move's booking ends, and the result lists with it when the option says so. What
+// the tiles form is entered into the record; tiles from the rack that form no move are fixed
+// only when the player says so.
+void Command3_Click(Murmex& m, Platform& platform);
 
 // "Buchstabe vom Brett wieder lösen" toggles its check mark; while it is checked, a click on
 // a square asks whether to release that tile, which opens the game-situation mode.

@@ -10,6 +10,7 @@
 #include "model/murmex.h"
 #include "model/premiumlayout.h"
 #include "model/tileset.h"
+#include "record/recordcommands.h"
 #include "windows/cellwidget.h"
 #include "windows/filepanelwidget.h"
 #include "windows/framewidget.h"
@@ -185,6 +186,11 @@ void MainWindow::buildRack(QWidget* parent)
         slot->move(twips::toPixels(120 + 480 * j), twips::toPixels(360));
         m_rack[j] = slot;
     }
+    m_atTurn = new QLabel(frame);
+    m_atTurn->setObjectName(QStringLiteral("AmZug"));
+    m_atTurn->setGeometry(twips::rect(1200, 45, 2715, 300));
+    m_atTurn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_atTurn->setFont(fonts::general(9));
 }
 
 void MainWindow::buildCommands(QWidget* parent)
@@ -269,6 +275,7 @@ void MainWindow::render()
     m_command9->setVisible(m.drawButtonShown);
     m_command12->setEnabled(m.quickSaveEnabled);
     m_spielsituation->setVisible(m.spielsituationShown);
+    m_atTurn->setText(atTurnText(m));
     for (const auto& [item, flag] : m_checkItems)
         item->setChecked(m.*flag);
     for (const auto& [item, available] : m_passingItems)

@@ -15,11 +15,13 @@
 #include "lists/zugvorschlaege.h"
 #include "model/murmex.h"
 #include "printing/hardcopy.h"
+#include "record/recordcommands.h"
 #include "tiles/bagcommands.h"
 #include "tiles/turncommands.h"
 #include "windows/hilfewindow.h"
 #include "windows/infowindow.h"
 #include "windows/mainwindow.h"
+#include "windows/playersdialog.h"
 #include "windows/sidewindow.h"
 #include "windows/woerterbuchwindow.h"
 #include "windows/wordsearchwindow.h"
@@ -93,6 +95,19 @@ void MainWindow::connectCommands()
         {MenuItem{spiel, "mnu_speichern"}, QStringLiteral("&Spielstand speichern"), speichernUnter},
         {MenuItem{spiel, "mnu_laden"}, QStringLiteral("&Spiel laden"), laden},
         {Separator{spiel}},
+        {MenuItem{spiel, "mnu_spieler"}, QStringLiteral("Spieler…"),
+            [this, &m] {
+                if (const std::optional<Players> players
+                    = askPlayers(this, m.record.players(), seatingFixed(m)))
+                    setPlayers(m, *players);
+            }},
+        {MenuItem{spiel, "mnu_tauschen", {}, nullptr, [&m] { return !gameOver(m); }},
+            QStringLiteral("Tauschen"), [&m, &platform] { tauschen_Click(m, platform); }},
+        {MenuItem{spiel, "mnu_passen", {}, nullptr, [&m] { return !gameOver(m); }},
+            QStringLiteral("Passen"), [&m, &platform] { passen_Click(m, platform); }},
+        {MenuItem{spiel, "mnu_spielende", {}, nullptr, [&m] { return canEndGame(m); }},
+            QStringLiteral("Spielende"), [&m, &platform] { spielende_Click(m, platform); }},
+        {Separator{spiel}},
         {MenuItem{spiel, "mnu_optionen"}, QStringLiteral("Optionen"), [this] { showOptionen(); }},
         {Separator{spiel}},
         {MenuItem{spiel, "mnu_ende"}, QStringLiteral("Ende"), ende},
@@ -145,7 +160,8 @@ void MainWindow::connectCommands()
 
         {m_neu, QStringLiteral("Neues Spiel"), neu},
         {m_command1, QStringLiteral("Aufräumen"), aufräumen},
-        {m_command3, QStringLiteral("Buchstaben auf Brett fixieren"), [&m] { Command3_Click(m); }},
+        {m_command3, QStringLiteral("Buchstaben auf Brett fixieren"),
+            [&m, &platform] { Command3_Click(m, platform); }},
         {m_command4, QStringLiteral("Spiel speichern unter"), speichernUnter},
         {m_command12, QStringLiteral("Spiel speichern"),
             [&m, &platform] { Command12_Click(m, platform); }},

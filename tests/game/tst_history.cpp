@@ -110,7 +110,8 @@ void TestHistory::undoAndRedoEachKindOfStep_data()
         p.typing.typeLetter(p.m, p.fake.platform(), u'e', false);
     }) << Action([](Play& p) { p.typing.backspace(p.m, p.fake.platform()); });
     QTest::newRow("Aufräumen") << nothing << Action([](Play& p) { Command1_Click(p.m); });
-    QTest::newRow("fixing") << nothing << Action([](Play& p) { Command3_Click(p.m); });
+    QTest::newRow("fixing") << nothing
+                            << Action([](Play& p) { Command3_Click(p.m, p.fake.platform()); });
     QTest::newRow("releasing a fixed tile")
         << Action([](Play& p) { mnu_sos_Click(p.m); }) << Action([](Play& p) {
                p.fake.answerNext(true);
@@ -123,7 +124,7 @@ void TestHistory::undoAndRedoEachKindOfStep_data()
     });
     QTest::newRow("game situation") << showBag << Action([](Play& p) { Command5_Click(p.m); });
     QTest::newRow("drawing letters")
-        << Action([](Play& p) { Command3_Click(p.m); }) << Action([](Play& p) {
+        << Action([](Play& p) { Command3_Click(p.m, p.fake.platform()); }) << Action([](Play& p) {
                p.fake.scriptRandom({0.5, 0.25, 0.75, 0.1});
                Command9_Click(p.m, p.fake.platform());
            });
@@ -294,7 +295,7 @@ void TestHistory::randomStepsUndoneToTheStart()
         },
         [&](Play& p) { p.typing.backspace(p.m, p.fake.platform()); },
         [](Play& p) { Command1_Click(p.m); },
-        [](Play& p) { Command3_Click(p.m); },
+        [](Play& p) { Command3_Click(p.m, p.fake.platform()); },
         [](Play& p) { Command5_Click(p.m); },
         [&](Play& p) {
             p.fake.answerNext(random.bounded(2) == 0);

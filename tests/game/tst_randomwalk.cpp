@@ -151,7 +151,7 @@ const std::array<Walk::Action, 21> Walk::kActions = {{
     {"click", 24, always, [](Walk& w) { w.click(w.anyCell()); }},
     {"double-click", 32, always, [](Walk& w) { w.doubleClick(); }},
     {"Aufräumen", 8, always, [](Walk& w) { Command1_Click(w.m); }},
-    {"fixieren", 12, pointsShown, [](Walk& w) { Command3_Click(w.m); }},
+    {"fixieren", 12, pointsShown, [](Walk& w) { Command3_Click(w.m, w.m_platform); }},
     {"lösen", 8, always, [](Walk& w) { w.releaseFixedTile(); }},
     {"Spielsituation legen", 8, bagShown, [](Walk& w) { Command5_Click(w.m); }},
     {"Säckchen zeigen/verbergen", 16, bagCommandShown,
@@ -453,7 +453,7 @@ QString Walk::roundTrip()
 {
     const QByteArray written = gameFile(m);
     m_readBack.spielsituationShown = m.spielsituationShown;
-    if (const std::optional<QString> problem = readGameBytes(m_readBack, written))
+    if (const std::optional<QString> problem = readGameBytes(m_readBack, written, m.record))
         return u"the game written does not read back: "_s + *problem;
     const QByteArray readBack = gameFile(m_readBack);
     // The score is the line after board, bag and rack.

@@ -245,7 +245,8 @@ void TestRecovery::failedWriteKeepsTheLastGoodCopy()
     QStringList left = QDir(m_program->filePath(u"Spiele"_s))
                            .entryList({u"*wiederherstellung*"_s}, QDir::Files | QDir::Hidden);
     left.removeIf(Recovery::isLockFile);
-    QCOMPARE(left, QStringList{u"(wiederherstellung).txt"_s});
+    // The game and its record, and no half-written file beside them.
+    QCOMPARE(left, (QStringList{u"(wiederherstellung).gcg"_s, u"(wiederherstellung).txt"_s}));
 
     QVERIFY(run.recovery.save(run.m));
     QCOMPARE(contentOf(recoveryFile()), gameFile(run.m));

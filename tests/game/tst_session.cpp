@@ -133,7 +133,7 @@ void TestSession::computerTurnIsOneStep()
     const Placement move{113, true, u"HAUS"_s, 10};
     session.act([&] {
         layMove(m(), m_fake.platform(), move);
-        Command3_Click(m());
+        Command3_Click(m(), m_fake.platform());
     });
     for (int i = 0; i < move.length(); ++i)
         QVERIFY(state::isFixed(m().a[move.squareAt(i)].state));

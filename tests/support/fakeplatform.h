@@ -27,6 +27,13 @@ public:
         bool defaultNo = false;
     };
 
+    struct TextQuestion
+    {
+        QString title;
+        QString text;
+        QString proposal;
+    };
+
     FakePlatform() = default;
     FakePlatform(const FakePlatform&) = delete;
     FakePlatform& operator=(const FakePlatform&) = delete;
@@ -43,6 +50,11 @@ public:
     void answerNext(MessageBoxes::Answer answer) { m_messages.answers.push_back(answer); }
     const QList<Question>& questions() const { return m_messages.questions; }
     const QList<Question>& messages() const { return m_messages.informed; }
+
+    // The answer to the next question for a line of text; nothing stands for "Abbrechen".
+    // An unscripted question is cancelled.
+    void typeNextText(std::optional<QString> text) { m_messages.texts.push_back(std::move(text)); }
+    const QList<TextQuestion>& textQuestions() const { return m_messages.textQuestions; }
 
     void typeInBlankDialog(std::optional<QString> text) { m_blank.answers.push_back(text); }
     int blankDialogShown() const { return m_blank.shown; }
@@ -92,9 +104,22 @@ private:
         {
             informed.append({title, text, icon, false});
         }
+        std::optional<QString> askText(
+            const QString& title, const QString& text, const QString& proposal) override
+        {
+            textQuestions.append({title, text, proposal});
+            if (texts.empty())
+                return std::nullopt;
+            const bool given = texts.front().has_value();
+            const QString answer = texts.front().value_or(QString());
+            texts.pop_front();
+            return given ? std::optional(answer) : std::nullopt;
+        }
         std::deque<Answer> answers;
         QList<Question> questions;
         QList<Question> informed;
+        std::deque<std::optional<QString>> texts;
+        QList<TextQuestion> textQuestions;
     };
 
     struct ScriptedBlankDialog : BlankDialog

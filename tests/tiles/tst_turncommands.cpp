@@ -88,7 +88,8 @@ void TestTurnCommands::fixingUsesUpThePremiums()
     m.Ergebnisliste.addItem(u"  4 HE H8 - H9"_s);
     m.ergebnis_sortiert.addItem(u"  4 HE H8 - H9"_s);
 
-    Command3_Click(m);
+    FakePlatform fake;
+    Command3_Click(m, fake.platform());
 
     QCOMPARE(m.a[113].state, u"113 H02 F 1 1 "_s + state::threeDigits(h));
     QCOMPARE(m.a[114].state, u"114 e00 F 1 1 "_s + state::threeDigits(blank));

@@ -131,7 +131,9 @@ void TestCellDrop::commandsReachTheirHandlers()
     MainWindow& window = shown.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A move, or fixing would ask first.
     fixture::lay(m, 113, u'A');
+    fixture::lay(m, 114, u'B');
     window.render();
 
     window.findChild<QPushButton*>(u"Command3"_s)->click();

@@ -2,6 +2,7 @@
 #include "platform/qt/qtmessageboxes.h"
 
 #include <QAbstractButton>
+#include <QInputDialog>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,4 +78,19 @@ void QtMessageBoxes::inform(const QString& title, const QString& text, Icon icon
     logShown(title, text);
     QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, m_parent);
     box.exec();
+}
+
+std::optional<QString> QtMessageBoxes::askText(
+    const QString& title, const QString& text, const QString& proposal)
+{
+    logShown(title, text);
+    QInputDialog dialog(m_parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(text);
+    dialog.setTextValue(proposal);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }

@@ -16,6 +16,8 @@ public:
     Answer askYesNoOrCancel(const QString& title, const QString& text, Icon icon) override;
     bool askYesNoDefaultNo(const QString& title, const QString& text, Icon icon) override;
     void inform(const QString& title, const QString& text, Icon icon) override;
+    std::optional<QString> askText(
+        const QString& title, const QString& text, const QString& proposal) override;
 
 private:
     QWidget* m_parent;

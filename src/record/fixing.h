@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "record/turn.h"
+
+#include <QString>
+
+#include <optional>
+
+struct Murmex;
+
+// What fixing the tiles laid on the board enters into the record: a turn of the player at
+// turn when they form a move, with its rack when they came from it (a move laid from the bag
+// is an opponent's, rack unknown); a situation when they form none, or once the game is over.
+struct Fixing
+{
+    // Nothing when no tile is laid.
+    std::optional<Entry> entry;
+    // Why tiles laid from the rack form no move; the player is asked before they become a
+    // situation. Empty otherwise.
+    QString noMove;
+};
+
+Fixing fixingOf(const Murmex& m);

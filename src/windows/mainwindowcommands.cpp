@@ -20,6 +20,7 @@
 #include "windows/hilfewindow.h"
 #include "windows/infowindow.h"
 #include "windows/mainwindow.h"
+#include "windows/recordwindow.h"
 #include "windows/sidewindow.h"
 #include "windows/woerterbuchwindow.h"
 #include "windows/wordsearchwindow.h"
@@ -96,6 +97,11 @@ void MainWindow::connectCommands()
         {MenuItem{spiel, "mnu_optionen"}, QStringLiteral("Optionen"), [this] { showOptionen(); }},
         {Separator{spiel}},
         {MenuItem{spiel, "mnu_ende"}, QStringLiteral("Ende"), ende},
+        {MenuItem{spiel, "mnu_spielverlauf", {QKeySequence(Qt::Key_F7)}},
+            QStringLiteral("Spielverlauf"),
+            [this] {
+                bringForward(loadedSideWindow<RecordWindow>(this, m_murmex.record, m_printer));
+            }},
 
         {MenuItem{bearbeiten, "mnu_rueckgaengig", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, nullptr,
              [this] { return m_session.canUndo(); }},

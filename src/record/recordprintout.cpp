@@ -32,7 +32,7 @@ QString tableLine(const QList<Column>& columns, const std::function<QString(cons
         cells.append(
             column.right ? cell.rightJustified(column.width) : cell.leftJustified(column.width));
     }
-    QString line = cells.join(u' ');
+    QString line = cells.join(QStringLiteral("  "));
     while (line.endsWith(u' '))
         line.chop(1);
     return line;

@@ -80,6 +80,7 @@ RecordWindow::RecordWindow(const GameRecord& record, Printer& printer, QWidget* 
     m_rows->setFont(fonts::fixedPitch(10));
     m_rows->horizontalHeader()->setFont(fonts::general(9));
     m_rows->verticalHeader()->hide();
+    m_rows->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_rows->font()).height() + 6);
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rows->setSelectionMode(QAbstractItemView::SingleSelection);

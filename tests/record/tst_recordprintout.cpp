@@ -43,9 +43,9 @@ void TestRecordPrintout::printsTotalsThenTheTable()
     const QList<Printer::Line> document = recordprintout::document(twoTurns());
     QCOMPARE(texts(document),
         (QStringList{u"Spielverlauf"_s, QString(), u"Anna     0"_s, u"Bert    12  am Zug"_s,
-            QString(), u"Nr. Spieler Bänkchen Zug           Punkte Stand"_s,
-            u"  1 Bert    HAUSXY?  HAUS H8 - H11     12    12"_s,
-            u"  2 Anna             Tausch: Q?         0     0"_s}));
+            QString(), u"Nr.  Spieler  Bänkchen  Zug            Punkte  Stand"_s,
+            u"  1  Bert     HAUSXY?   HAUS H8 - H11      12     12"_s,
+            u"  2  Anna               Tausch: Q?          0      0"_s}));
     QVERIFY(document.at(0).bold);
     // The table and the totals line up in a font of equally wide characters.
     for (qsizetype i = 2; i < document.size(); ++i) {

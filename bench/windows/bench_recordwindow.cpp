@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/printer.h"
 #include "record/gcgreader.h"
 #include "record/gcgwriter.h"
 #include "support/randomrecord.h"

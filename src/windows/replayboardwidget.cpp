@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -77,8 +78,9 @@ void ReplayBoardWidget::paintEvent(QPaintEvent*)
             board::rowLetter(i));
     }
 
-    // Drawn larger than the square it goes into, so that a smaller board keeps sharp tiles.
-    const qreal ratio = devicePixelRatioF() * square / tilepainter::kPictureSize + 0.5;
+    // At least as large as the square it goes into, so that the tiles stay sharp; whole ratios
+    // keep the painter's cache to a few sizes.
+    const qreal ratio = std::ceil(devicePixelRatioF() * square / tilepainter::kPictureSize);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int n = 1; n <= board::kSquareCount; ++n) {
         const QRect cell(left + (board::columnOf(n) - 1) * square,

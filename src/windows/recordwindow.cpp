@@ -87,7 +87,6 @@ RecordWindow::RecordWindow(const GameRecord& record, Printer& printer, QWidget* 
     m_rows->setTabKeyNavigation(false);
     m_rows->setWordWrap(false);
     m_rows->horizontalHeader()->setStretchLastSection(false);
-    m_rows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_rows->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_rows->setMinimumWidth(560);
     m_rows->installEventFilter(this);
@@ -180,6 +179,9 @@ void RecordWindow::rebuild()
     m_totals->setText(recordrows::totalsLine(m_record));
     const QList<recordrows::Row> rows = recordrows::rows(m_record);
     const QSignalBlocker blocker(m_rows);
+    // Widths fitted once after all rows are in: fitted with every new item they would cost a
+    // pass over all rows each.
+    m_rows->setUpdatesEnabled(false);
     m_rows->clearSelection();
     m_rows->setRowCount(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {
@@ -192,6 +194,9 @@ void RecordWindow::rebuild()
             m_rows->setItem(i, column, item);
         }
     }
+    for (const int column : {0, 1, 2, 4, 5})
+        m_rows->resizeColumnToContents(column);
+    m_rows->setUpdatesEnabled(true);
     buildChart();
     choose(keepChoice ? chosen : std::nullopt);
 }

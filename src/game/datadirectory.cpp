@@ -61,7 +61,7 @@ QStringList ownFileNames()
     return {QStringLiteral("(wiederherstellung)"), QStringLiteral("(aktuell)"),
         QStringLiteral("optionen"), QStringLiteral("wörter_prüfen"),
         QStringLiteral("zugvorschläge"), QStringLiteral("mein_wörterbuch"), QStringLiteral("hilfe"),
-        QStringLiteral("hardcopy"), QStringLiteral("readme")};
+        QStringLiteral("hardcopy"), QStringLiteral("spielverlauf"), QStringLiteral("readme")};
 }
 
 bool isOwnFile(const QString& path)

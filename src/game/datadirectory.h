@@ -23,9 +23,9 @@ QString fallbackDataLocation();
 // The names the save panel refuses for a game, without ".txt": those of the files the program
 // writes into "Spiele" itself, "(wiederherstellung)" (and "(wiederherstellung 2)" … of the
 // other running copies), "(aktuell)", "optionen" (.ini),
-// "wörter_prüfen" (.ini), "mein_wörterbuch", "hilfe" and "hardcopy" (.pdf), and "readme",
-// which the game reader refuses. A game saved under one of them would be overwritten, removed
-// or read as something else by the program.
+// "wörter_prüfen" (.ini), "mein_wörterbuch", "hilfe", "hardcopy" and "spielverlauf" (.pdf), and
+// "readme", which the game reader refuses. A game saved under one of them would be overwritten,
+// removed or read as something else by the program.
 QStringList ownFileNames();
 // Whether the game file at path (directory/name.txt) has one of those names, whatever the
 // case of its letters or the way its umlauts are composed.

@@ -16,6 +16,8 @@ public:
         QString text;
         int pointSize = 10;
         bool bold = false;
+        // Columns of a table line up only in a font whose characters are equally wide.
+        bool fixedPitch = false;
     };
 
     struct Outcome

@@ -14,6 +14,8 @@ public:
     // A null character for an empty square.
     QChar at(int square) const { return m_letters.at(square); }
     void play(const Entry& entry);
+    // Takes a tile off again, as a move taken back does.
+    void clear(int square) { m_letters[square] = QChar(); }
 
 private:
     std::array<QChar, board::kSquareCount + 1> m_letters{};

@@ -29,8 +29,13 @@ QString scoreField(const QString& points)
 
 QString compose(const Placement& move)
 {
-    return scoreField(QString::number(move.points)) + move.word + u' '
-        + board::squareName(move.first) + u" - " + board::squareName(move.last());
+    return scoreField(QString::number(move.points)) + wordAndSquares(move);
+}
+
+QString wordAndSquares(const Placement& move)
+{
+    return move.word + u' ' + board::squareName(move.first) + u" - "
+        + board::squareName(move.last());
 }
 
 std::optional<Placement> read(QStringView line)

@@ -17,6 +17,8 @@ inline constexpr QStringView kSeparator = u"    ---------------";
 // "  7 ", " 23 ", "123 "; a score of 1000 or more makes the field longer.
 QString scoreField(const QString& points);
 QString compose(const Placement& move);
+// The line without its score field: "HAUS H8 - H11".
+QString wordAndSquares(const Placement& move);
 // The move a line names; nothing for a separator or a line this program would not write.
 std::optional<Placement> read(QStringView line);
 // The number in the score field of any line, as the sums count it.

@@ -14,6 +14,7 @@
 #include "windows/cellwidget.h"
 #include "windows/filepanelwidget.h"
 #include "windows/framewidget.h"
+#include "windows/recordwindow.h"
 #include "windows/resultlistwidget.h"
 
 #include <QAction>
@@ -284,6 +285,9 @@ void MainWindow::render()
     renderLexiconNotice();
     for (FilePanelWidget* panel : m_panels)
         panel->render();
+    // The record may have changed with the action, an undo, a load or a new game.
+    if (auto* record = findChild<RecordWindow*>(QString(), Qt::FindDirectChildrenOnly))
+        record->render();
     // Every event ends here: the game may have changed.
     m_session.noteChange();
 }

@@ -22,6 +22,7 @@
 #include "windows/infowindow.h"
 #include "windows/mainwindow.h"
 #include "windows/playersdialog.h"
+#include "windows/recordwindow.h"
 #include "windows/sidewindow.h"
 #include "windows/woerterbuchwindow.h"
 #include "windows/wordsearchwindow.h"
@@ -107,6 +108,11 @@ void MainWindow::connectCommands()
             QStringLiteral("Passen"), [&m, &platform] { passen_Click(m, platform); }},
         {MenuItem{spiel, "mnu_spielende", {}, nullptr, [&m] { return canEndGame(m); }},
             QStringLiteral("Spielende"), [&m, &platform] { spielende_Click(m, platform); }},
+        {MenuItem{spiel, "mnu_spielverlauf", {QKeySequence(Qt::Key_F7)}},
+            QStringLiteral("Spielverlauf"),
+            [this] {
+                bringForward(loadedSideWindow<RecordWindow>(this, m_murmex.record, m_printer));
+            }},
         {Separator{spiel}},
         {MenuItem{spiel, "mnu_optionen"}, QStringLiteral("Optionen"), [this] { showOptionen(); }},
         {Separator{spiel}},

@@ -482,10 +482,11 @@ void TestFilePanels::ownFileNameIsNotQuickSaved()
 void TestFilePanels::ownFileNamesNameEveryFileTheProgramWrites()
 {
     const Murmex& m = m_game->m;
-    const QStringList written = {data(u"(wiederherstellung).txt"_s),
-        data(u"(wiederherstellung 2).txt"_s), optionsFilePath(m), wordCheckFilePath(m),
-        suggestionSettingPath(m), wordListPath(m.dataDirectory),
-        gamePath(m.dataDirectory, u"(aktuell)"_s), data(u"hilfe.pdf"_s), data(u"hardcopy.pdf"_s)};
+    const QStringList written
+        = {data(u"(wiederherstellung).txt"_s), data(u"(wiederherstellung 2).txt"_s),
+            optionsFilePath(m), wordCheckFilePath(m), suggestionSettingPath(m),
+            wordListPath(m.dataDirectory), gamePath(m.dataDirectory, u"(aktuell)"_s),
+            data(u"hilfe.pdf"_s), data(u"hardcopy.pdf"_s), data(u"spielverlauf.pdf"_s)};
     for (const QString& path : written) {
         const QString name = QFileInfo(path).completeBaseName();
         QVERIFY2(isOwnFile(gamePath(m.dataDirectory, name)), qPrintable(name));

@@ -3,6 +3,7 @@
 #include "model/murmex.h"
 #include "platform/filereplace.h"
 #include "support/programwindow.h"
+#include "windows/recordwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void helpGoesToPdf();
     void hardcopyGoesToPdf();
     void fullDiskKeepsTheOldPdf();
+    void recordFitsThePage();
 
 private:
     std::unique_ptr<QTemporaryDir> m_program;
@@ -221,6 +223,36 @@ void TestPrinting::fullDiskKeepsTheOldPdf()
     QCOMPARE(QDir(m_program->filePath(u"Spiele"_s))
                  .entryList({u"*hilfe*"_s}, QDir::Files | QDir::Hidden),
         QStringList{u"hilfe.pdf"_s});
+}
+
+// The "Spielverlauf" in its fixed-pitch font: its widest line, a long name and the rest of
+// three racks, ends inside the right margin, and nothing is cut off.
+void TestPrinting::recordFitsThePage()
+{
+    GameRecord record(Players::named({u"Annemarie Schmidt"_s, u"Bert"_s, u"Cleo"_s, u"Dora"_s}));
+    record.add(Turn{Placement{1, false, u"ABCDEFGHIJKLMNO"_s, 300}, u"ABCDEFG?"_s});
+    record.add(RackPoints{0, u"ABCDEFGHIJKLMNOPQRSTU"_s, 40});
+    m_shown->m.record = record;
+    m_shown->window.findChild<QAction*>(u"mnu_spielverlauf"_s)->trigger();
+    auto* drucken
+        = m_shown->window.findChild<RecordWindow*>()->findChild<QPushButton*>(u"drucken"_s);
+    const QString pdf = m_program->filePath(u"Spiele/spielverlauf.pdf"_s);
+    const QStringList told = answerMessageBoxes({QMessageBox::Ok}, [&] { drucken->click(); });
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.at(0).contains(pdf), qPrintable(told.at(0)));
+
+    const QString bbox = run(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    static const QRegularExpression word(
+        uR"re(<word xMin="[\d.]+" yMin="[\d.]+" xMax="([\d.]+)")re"_s);
+    constexpr double kA4Width = 210 * 72 / 25.4;
+    double right = 0;
+    for (const QRegularExpressionMatch& match : word.globalMatch(bbox))
+        right = std::max(right, match.captured(1).toDouble());
+    QVERIFY2(right > kA4Width / 2, qPrintable(QString::number(right)));
+    QVERIFY2(right <= kA4Width - kLeftMargin, qPrintable(QString::number(right)));
+    const QString text = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    QVERIFY(text.contains(u"Rest der anderen: ABCDEFGHIJKLMNOPQRSTU"_s));
+    QVERIFY(text.contains(u"ABCDEFGHIJKLMNO A1 - A15"_s));
 }
 
 QTEST_MAIN(TestPrinting)

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFontDatabase>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPdfWriter>
@@ -32,9 +33,10 @@ bool drawLines(QPagedPaintDevice& device, const QList<Printer::Line>& lines)
     if (!painter.begin(&device))
         return false;
     const int pageHeight = painter.viewport().height();
+    const QFont base = painter.font();
     int y = 0;
     for (const Printer::Line& line : lines) {
-        QFont font = painter.font();
+        QFont font = line.fixedPitch ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : base;
         font.setPointSize(line.pointSize);
         font.setBold(line.bold);
         painter.setFont(font);

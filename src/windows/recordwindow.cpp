@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/recordwindow.h"
+
+#include "appearance/colours.h"
+#include "appearance/fonts.h"
+#include "appearance/palettes.h"
+#include "record/recordprintout.h"
+#include "record/recordrows.h"
+#include "windows/replayboardwidget.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+QLabel* addLabel(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    palettes::setColours(label, colours::kWindow);
+    return label;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    // The arrow keys belong to the rows.
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+// Whether the entries up to index are the same in both records: then the chosen entry still
+// means the same turn.
+bool samePast(const GameRecord& a, const GameRecord& b, qsizetype index)
+{
+    if (index >= a.entries().size() || index >= b.entries().size() || a.players() != b.players())
+        return false;
+    return std::equal(a.entries().begin(), a.entries().begin() + index + 1, b.entries().begin());
+}
+
+} // namespace
+
+RecordWindow::RecordWindow(const GameRecord& record, Printer& printer, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Window)
+    , m_record(record)
+    , m_printer(printer)
+    , m_messages(this)
+{
+    setObjectName(QStringLiteral("Spielverlauf"));
+    setWindowTitle(QStringLiteral("Spielverlauf"));
+    setFont(fonts::general(10));
+    palettes::setColours(this, colours::kWindow);
+
+    auto* grid = new QGridLayout(this);
+    m_totals = addLabel(this, QStringLiteral("stand"));
+    QFont totalsFont = fonts::general(12);
+    totalsFont.setBold(true);
+    m_totals->setFont(totalsFont);
+    m_totals->setWordWrap(true);
+    grid->addWidget(m_totals, 0, 0, 1, 2);
+
+    m_rows = new QTableWidget(0, 6, this);
+    m_rows->setObjectName(QStringLiteral("verlauf"));
+    m_rows->setHorizontalHeaderLabels(
+        {QStringLiteral("Nr."), QStringLiteral("Spieler"), QStringLiteral("Bänkchen"),
+            QStringLiteral("Zug"), QStringLiteral("Punkte"), QStringLiteral("Stand")});
+    m_rows->setFont(fonts::fixedPitch(10));
+    m_rows->horizontalHeader()->setFont(fonts::general(9));
+    m_rows->verticalHeader()->hide();
+    m_rows->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_rows->font()).height() + 6);
+    m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_rows->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_rows->setTabKeyNavigation(false);
+    m_rows->setWordWrap(false);
+    m_rows->horizontalHeader()->setStretchLastSection(false);
+    m_rows->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    m_rows->setMinimumWidth(560);
+    m_rows->installEventFilter(this);
+    grid->addWidget(m_rows, 1, 0, 2, 1);
+
+    m_caption = addLabel(this, QStringLiteral("brettzeile"));
+    m_caption->setWordWrap(true);
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_caption);
+    m_board = new ReplayBoardWidget(this);
+    m_board->setObjectName(QStringLiteral("brett"));
+    right->addWidget(m_board, 3);
+    grid->addLayout(right, 1, 1);
+
+    m_chartView = new QChartView(this);
+    m_chartView->setObjectName(QStringLiteral("diagramm"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumHeight(220);
+    grid->addWidget(m_chartView, 2, 1);
+    grid->setRowStretch(1, 3);
+    grid->setRowStretch(2, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* aktuell
+        = addButton(this, QStringLiteral("aktuell"), QStringLiteral("Zum aktuellen Stand"));
+    QPushButton* drucken = addButton(this, QStringLiteral("drucken"), QStringLiteral("Drucken"));
+    QPushButton* schliessen
+        = addButton(this, QStringLiteral("schliessen"), QStringLiteral("Schließen"));
+    buttons->addWidget(aktuell);
+    buttons->addWidget(drucken);
+    buttons->addStretch(1);
+    buttons->addWidget(schliessen);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+
+    connect(m_rows, &QTableWidget::itemSelectionChanged, this, [this] { showChosen(); });
+    connect(aktuell, &QPushButton::clicked, this, [this] { choose(std::nullopt); });
+    connect(drucken, &QPushButton::clicked, this,
+        [this] { recordprintout::print(m_record, m_printer, m_messages); });
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+
+    resize(1180, 760);
+    render();
+}
+
+void RecordWindow::render()
+{
+    // A hidden window is laid out when it is shown again.
+    if (!isVisible() || (m_shown && *m_shown == m_record))
+        return;
+    rebuild();
+}
+
+void RecordWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    render();
+    m_rows->setFocus();
+}
+
+std::optional<qsizetype> RecordWindow::chosenEntry() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = m_rows->selectedRanges();
+    if (ranges.isEmpty())
+        return std::nullopt;
+    return ranges.first().topRow();
+}
+
+void RecordWindow::choose(std::optional<qsizetype> entry)
+{
+    if (entry && *entry >= 0 && *entry < m_rows->rowCount()) {
+        m_rows->selectRow(int(*entry));
+        m_rows->scrollToItem(m_rows->item(int(*entry), 0));
+    } else {
+        m_rows->clearSelection();
+        m_rows->setCurrentItem(nullptr);
+        m_rows->scrollToBottom();
+    }
+    showChosen();
+}
+
+void RecordWindow::rebuild()
+{
+    const std::optional<qsizetype> chosen = chosenEntry();
+    const bool keepChoice = chosen && m_shown && samePast(*m_shown, m_record, *chosen);
+    m_shown = m_record;
+    m_replay.emplace(m_record);
+
+    m_totals->setText(recordrows::totalsLine(m_record));
+    const QList<recordrows::Row> rows = recordrows::rows(m_record);
+    const QSignalBlocker blocker(m_rows);
+    // Widths fitted once after all rows are in: fitted with every new item they would cost a
+    // pass over all rows each.
+    m_rows->setUpdatesEnabled(false);
+    m_rows->clearSelection();
+    m_rows->setRowCount(int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const recordrows::Row& row = rows.at(i);
+        const QString cells[] = {row.number, row.player, row.rack, row.move, row.points, row.total};
+        for (int column = 0; column < 6; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            const bool number = column == 0 || column >= 4;
+            item->setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+            m_rows->setItem(i, column, item);
+        }
+    }
+    for (const int column : {0, 1, 2, 4, 5})
+        m_rows->resizeColumnToContents(column);
+    m_rows->setUpdatesEnabled(true);
+    buildChart();
+    choose(keepChoice ? chosen : std::nullopt);
+}
+
+void RecordWindow::showChosen()
+{
+    if (!m_replay)
+        return;
+    const std::optional<qsizetype> chosen = chosenEntry();
+    m_caption->setText(recordrows::boardCaption(m_record, chosen));
+    if (chosen)
+        m_board->display(m_replay->boardAfter(*chosen), m_replay->squaresOf(*chosen));
+    else
+        m_board->display(m_replay->end(), {});
+    // A line through the chart marks the entry whose board is shown.
+    QChart* chart = m_chartView->chart();
+    for (QAbstractSeries* series : chart->series()) {
+        if (series->objectName() != QStringLiteral("auswahl"))
+            continue;
+        auto* marker = static_cast<QLineSeries*>(series);
+        const auto* axis = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+        marker->clear();
+        if (chosen && axis) {
+            marker->append(qreal(*chosen + 1), axis->min());
+            marker->append(qreal(*chosen + 1), axis->max());
+        }
+    }
+}
+
+void RecordWindow::buildChart()
+{
+    auto* chart = new QChart;
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    const QList<QList<QPoint>> lines = recordrows::runningTotalsByPlayer(m_record);
+    int lowest = 0;
+    int highest = 10;
+    for (int player = 0; player < int(lines.size()); ++player) {
+        auto* series = new QLineSeries;
+        series->setName(m_record.players().names.value(player));
+        for (const QPoint& point : lines.at(player)) {
+            series->append(point);
+            lowest = std::min(lowest, point.y());
+            highest = std::max(highest, point.y());
+        }
+        series->setPointsVisible(true);
+        chart->addSeries(series);
+    }
+    auto* marker = new QLineSeries;
+    marker->setObjectName(QStringLiteral("auswahl"));
+    marker->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    chart->addSeries(marker);
+
+    auto* entries = new QValueAxis;
+    entries->setTitleText(QStringLiteral("Eintrag"));
+    entries->setLabelFormat(QStringLiteral("%d"));
+    entries->setRange(0, std::max<qsizetype>(1, m_record.entries().size()));
+    entries->setTickType(QValueAxis::TicksDynamic);
+    entries->setTickAnchor(0);
+    entries->setTickInterval(m_record.entries().size() > 20 ? 5 : 1);
+    auto* points = new QValueAxis;
+    points->setTitleText(QStringLiteral("Punkte"));
+    points->setLabelFormat(QStringLiteral("%d"));
+    points->setRange(lowest, highest);
+    points->applyNiceNumbers();
+    chart->addAxis(entries, Qt::AlignBottom);
+    chart->addAxis(points, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(entries);
+        series->attachAxis(points);
+    }
+    chart->legend()->markers(marker).value(0)->setVisible(false);
+
+    QChart* old = m_chartView->chart();
+    m_chartView->setChart(chart);
+    delete old;
+}
+
+void RecordWindow::step(int by)
+{
+    const qsizetype count = m_rows->rowCount();
+    if (count == 0)
+        return;
+    // The current state lies after the last entry: stepping on from the last entry returns
+    // to it, stepping back from it chooses the last entry.
+    const qsizetype to = std::max<qsizetype>(0, chosenEntry().value_or(count) + by);
+    choose(to < count ? std::optional(to) : std::nullopt);
+}
+
+bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_rows && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            step(-1);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            step(+1);
+            return true;
+        case Qt::Key_Home:
+            choose(0);
+            return true;
+        case Qt::Key_End:
+            choose(m_rows->rowCount() - 1);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void RecordWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape first returns to the current state, and only then closes the window.
+    if (event->key() == Qt::Key_Escape && chosenEntry()) {
+        choose(std::nullopt);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

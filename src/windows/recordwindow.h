@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/qt/qtmessageboxes.h"
+#include "record/gamerecord.h"
+#include "record/recordreplay.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class Printer;
+class QChart;
+class QChartView;
+class QLabel;
+class QTableWidget;
+class ReplayBoardWidget;
+
+// "Spielverlauf" (F7): the players' totals, a row per entry of the record, the board after the
+// chosen entry and a chart of the totals. It only reads the record: choosing an entry replays
+// the record's own board here and leaves the game as it is.
+class RecordWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    RecordWindow(const GameRecord& record, Printer& printer, QWidget* mainWindow);
+
+    // Shows the record as it is now; the main window calls it after each event.
+    void render();
+    // The entry whose board is shown; nothing for the current state.
+    std::optional<qsizetype> chosenEntry() const;
+    // Nothing returns to the current state.
+    void choose(std::optional<qsizetype> entry);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void rebuild();
+    void showChosen();
+    void buildChart();
+    // One entry on or back, from the current state back to the last entry.
+    void step(int by);
+
+    const GameRecord& m_record;
+    Printer& m_printer;
+    QtMessageBoxes m_messages;
+    // The record as the window shows it, so that an unchanged record is not laid out again.
+    std::optional<GameRecord> m_shown;
+    std::optional<RecordReplay> m_replay;
+    QLabel* m_totals = nullptr;
+    QTableWidget* m_rows = nullptr;
+    QLabel* m_caption = nullptr;
+    ReplayBoardWidget* m_board = nullptr;
+    QChartView* m_chartView = nullptr;
+};

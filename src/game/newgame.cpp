@@ -5,11 +5,12 @@
 #include "model/emptygame.h"
 #include "model/murmex.h"
 
-void neu_Click(Murmex& m, Platform& platform)
+bool neu_Click(Murmex& m, Platform& platform)
 {
     if (!saveQuestion(m, platform))
-        return;
+        return false;
     emptyGameReset(m);
     m.laden_speichern[kLoadPanel].Datei.setText({});
     m.gameFile.clear();
+    return true;
 }

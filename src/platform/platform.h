@@ -3,6 +3,7 @@
 
 #include "platform/blankdialog.h"
 #include "platform/clipboard.h"
+#include "platform/filedialog.h"
 #include "platform/messageboxes.h"
 #include "platform/printer.h"
 #include "platform/random.h"
@@ -18,4 +19,5 @@ struct Platform
     Clipboard& clipboard;
     Printer& printer;
     Random& random;
+    FileDialog& fileDialog;
 };

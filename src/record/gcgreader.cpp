@@ -53,7 +53,7 @@ class Reader
 {
 public:
     std::optional<QString> readLine(QStringView line);
-    GameRecord record() const;
+    NumberedRecord record() const;
 
     int lineNumber = 0;
 
@@ -76,6 +76,7 @@ private:
     QStringList m_names;
     std::optional<int> m_first;
     QList<Entry> m_entries;
+    QList<int> m_entryLines;
     // The state of the replay, to check each line against.
     RecordBoard m_board;
     QList<int> m_totals;
@@ -162,6 +163,7 @@ std::optional<QString> Reader::readSituation(QStringView rest)
         situation.tiles.append({*square, letter});
     }
     m_entries.append(situation);
+    m_entryLines.append(lineNumber);
     m_board.play(situation);
     return std::nullopt;
 }
@@ -286,21 +288,39 @@ std::optional<QString> Reader::add(const Entry& entry, int player, int total)
                         .arg(m_totals.at(player)));
     }
     m_entries.append(entry);
+    m_entryLines.append(lineNumber);
     m_board.play(entry);
     return std::nullopt;
 }
 
-GameRecord Reader::record() const
+NumberedRecord Reader::record() const
 {
     GameRecord record(m_names.isEmpty() ? Players{} : Players::named(m_names, m_first.value_or(0)));
     for (const Entry& entry : m_entries)
         record.add(entry);
-    return record;
+    return {record, m_entryLines};
+}
+
+std::variant<GameRecord, QString> withoutLines(std::variant<NumberedRecord, QString> read)
+{
+    if (auto* numbered = std::get_if<NumberedRecord>(&read))
+        return std::move(numbered->record);
+    return std::get<QString>(std::move(read));
 }
 
 } // namespace
 
 std::variant<GameRecord, QString> read(QByteArrayView bytes)
+{
+    return withoutLines(readNumbered(bytes));
+}
+
+std::variant<GameRecord, QString> readFile(const QString& path)
+{
+    return withoutLines(readFileNumbered(path));
+}
+
+std::variant<NumberedRecord, QString> readNumbered(QByteArrayView bytes)
 {
     if (bytes.size() > kLargestFile)
         return refusalText(FileRefusal::TooLarge);
@@ -324,12 +344,12 @@ std::variant<GameRecord, QString> read(QByteArrayView bytes)
     return reader.record();
 }
 
-std::variant<GameRecord, QString> readFile(const QString& path)
+std::variant<NumberedRecord, QString> readFileNumbered(const QString& path)
 {
     std::variant<QByteArray, FileRefusal> content = readRegularFile(path, kLargestFile);
     if (const auto* refusal = std::get_if<FileRefusal>(&content))
         return refusalText(*refusal);
-    return read(std::get<QByteArray>(content));
+    return readNumbered(std::get<QByteArray>(content));
 }
 
 } // namespace gcg

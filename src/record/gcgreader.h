@@ -4,6 +4,7 @@
 #include "record/gamerecord.h"
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <variant>
@@ -20,7 +21,17 @@ namespace gcg {
 // A game of a few hundred lines is a few kilobytes.
 inline constexpr qsizetype kLargestFile = 1024 * 1024;
 
+// A record with the line of the file each of its entries was read from, to name the line of
+// an entry that cannot be laid.
+struct NumberedRecord
+{
+    GameRecord record;
+    QList<int> entryLines;
+};
+
 std::variant<GameRecord, QString> read(QByteArrayView bytes);
 std::variant<GameRecord, QString> readFile(const QString& path);
+std::variant<NumberedRecord, QString> readNumbered(QByteArrayView bytes);
+std::variant<NumberedRecord, QString> readFileNumbered(const QString& path);
 
 } // namespace gcg

@@ -38,7 +38,7 @@ void layTile(Murmex& m, Platform& platform, CellRef source, int square, QChar bl
     cellPressed(m, source);
     KnownBlankLetter answer(blankLetter);
     Platform answered{platform.sound, platform.messages, answer, platform.clipboard,
-        platform.printer, platform.random};
+        platform.printer, platform.random, platform.fileDialog};
     cellDropped(m, answered, CellRef::board(square), source);
 }
 
@@ -46,7 +46,7 @@ void layMove(Murmex& m, Platform& platform, const Placement& move)
 {
     Silence silence;
     Platform quiet{silence, platform.messages, platform.blankDialog, platform.clipboard,
-        platform.printer, platform.random};
+        platform.printer, platform.random, platform.fileDialog};
     for (int i = 0; i < move.length(); ++i) {
         const int square = move.squareAt(i);
         if (state::holdsTile(m.a[square].state))

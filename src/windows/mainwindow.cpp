@@ -47,7 +47,8 @@ MainWindow::MainWindow(Session& session)
     , m_blankDialog(this)
     , m_printer(this, [&murmex = m_murmex] { return murmex.dataDirectory; })
     , m_random(m_clock)
-    , m_platform{m_sound, m_messages, m_blankDialog, m_clipboard, m_printer, m_random}
+    , m_fileDialog(this)
+    , m_platform{m_sound, m_messages, m_blankDialog, m_clipboard, m_printer, m_random, m_fileDialog}
 {
     setObjectName(QStringLiteral("Murmex"));
     auto* central = new QWidget(this);

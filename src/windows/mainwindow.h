@@ -6,6 +6,7 @@
 #include "platform/clockseededrandom.h"
 #include "platform/platform.h"
 #include "platform/qt/qtclipboard.h"
+#include "platform/qt/qtfiledialog.h"
 #include "platform/qt/qtmessageboxes.h"
 #include "platform/qt/qtprinter.h"
 #include "platform/qt/qtsound.h"
@@ -93,6 +94,7 @@ private:
     QtPrinter m_printer;
     SystemClock m_clock;
     ClockSeededRandom m_random;
+    QtFileDialog m_fileDialog;
     Platform m_platform;
 
     std::array<CellWidget*, board::kSquareCount + 1> m_squares{};

@@ -5,6 +5,7 @@
 #include "dictionary/woerterbuch.h"
 #include "game/loadcommand.h"
 #include "game/newgame.h"
+#include "game/recordimport.h"
 #include "game/savecommands.h"
 #include "game/session.h"
 #include "game/shutdown.h"
@@ -95,6 +96,8 @@ void MainWindow::connectCommands()
         {MenuItem{spiel, "mnu_neu"}, QStringLiteral("&Neu"), neu},
         {MenuItem{spiel, "mnu_speichern"}, QStringLiteral("&Spielstand speichern"), speichernUnter},
         {MenuItem{spiel, "mnu_laden"}, QStringLiteral("&Spiel laden"), laden},
+        {MenuItem{spiel, "mnu_importieren"}, QStringLiteral("Spielverlauf &importieren…"),
+            [&m, &platform] { importRecord(m, platform); }},
         {Separator{spiel}},
         {MenuItem{spiel, "mnu_spieler"}, QStringLiteral("Spieler…"),
             [this, &m] {

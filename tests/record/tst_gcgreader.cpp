@@ -13,6 +13,7 @@ class TestGcgReader : public QObject
 
 private Q_SLOTS:
     void foreignFile();
+    void entryLines();
     void badFiles_data();
     void badFiles();
     void randomRecordsRoundTrip_data();
@@ -60,6 +61,22 @@ void TestGcgReader::foreignFile()
         Turn{Pass{}, std::nullopt}, Adjustment{0, Adjustment::Kind::TimePenalty, u"XYZ"_s, -10},
         RackPoints{0, u"Z?"_s, -3}, RackPoints{1, u"Z?"_s, 3}};
     QVERIFY(record.entries() == expected);
+}
+
+// Each entry knows its line, that a move which cannot be laid can name it; skipped lines count.
+void TestGcgReader::entryLines()
+{
+    const QByteArray file = "#player1 A Anna\r\n"
+                            "\n"
+                            "#murmex-situation A1:Q\n"
+                            "#note gut\n"
+                            ">A: 8H AB +5 5\r\n"
+                            ">A: -- -5 0\n";
+    const auto read = gcg::readNumbered(file);
+    QVERIFY(std::holds_alternative<gcg::NumberedRecord>(read));
+    const gcg::NumberedRecord& numbered = std::get<gcg::NumberedRecord>(read);
+    QCOMPARE(numbered.entryLines, (QList<int>{3, 5, 6}));
+    QVERIFY(numbered.record == readOrFail(file));
 }
 
 void TestGcgReader::badFiles_data()

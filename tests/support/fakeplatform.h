@@ -68,6 +68,16 @@ public:
     // Where the next print goes instead of a printer; empty for a real printer.
     void setPrinterFallback(const QString& pdfPath) { m_printer.pdfPath = pdfPath; }
 
+    // The file the next file dialog chooses; an unscripted one is cancelled.
+    void chooseInFileDialog(const QString& path) { m_files.answers.append(path); }
+    struct FileDialogShown
+    {
+        QString title;
+        QString folder;
+        QString nameFilter;
+    };
+    const QList<FileDialogShown>& fileDialogsShown() const { return m_files.shown; }
+
     // The draws the random generator returns, in order; then 0.
     void scriptRandom(QList<double> values) { m_random.values = std::move(values); }
     int randomSeeds() const { return m_random.seeds; }
@@ -173,11 +183,26 @@ private:
         int seeds = 0;
     };
 
+    struct ScriptedFileDialog : FileDialog
+    {
+        std::optional<QString> openFile(
+            const QString& title, const QString& folder, const QString& nameFilter) override
+        {
+            shown.append({title, folder, nameFilter});
+            if (answers.isEmpty())
+                return std::nullopt;
+            return answers.takeFirst();
+        }
+        QStringList answers;
+        QList<FileDialogShown> shown;
+    };
+
     CountingSound m_sound;
     ScriptedMessages m_messages;
     ScriptedBlankDialog m_blank;
     MemoryClipboard m_clipboard;
     RecordingPrinter m_printer;
     ScriptedRandom m_random;
-    Platform m_platform{m_sound, m_messages, m_blank, m_clipboard, m_printer, m_random};
+    ScriptedFileDialog m_files;
+    Platform m_platform{m_sound, m_messages, m_blank, m_clipboard, m_printer, m_random, m_files};
 };

@@ -74,7 +74,8 @@ void closeGame(Murmex& m, Platform& platform)
     QString unseen = bagLetters(m);
     QStringList racks;
     for (int player = 0; player < count; ++player) {
-        if (player == out) {
+        // With no tile unseen, no one else can hold one.
+        if (player == out || (player != atBoard && unseen.isEmpty())) {
             racks.append(QString());
         } else if (player == atBoard) {
             racks.append(rackLetters(m));

@@ -157,7 +157,8 @@ std::optional<QString> Reader::readSituation(QStringView rest)
             return fail(QStringLiteral("unbekannter Stein „%1“.").arg(token));
         const bool inThisLine = std::any_of(situation.tiles.begin(), situation.tiles.end(),
             [&square](const FixedTile& tile) { return tile.square == *square; });
-        if (!m_board.at(*square).isNull() || inThisLine)
+        // A situation may lay a tile anew where one was: the board corrected.
+        if (inThisLine)
             return fail(
                 QStringLiteral("Feld %1 ist schon belegt.").arg(board::squareName(*square)));
         situation.tiles.append({*square, letter});

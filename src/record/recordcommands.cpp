@@ -94,8 +94,7 @@ void passen_Click(Murmex& m, Platform& platform)
         return;
     // The rack at the board is the passing player's only when it is his turn.
     const bool ownRack = playerAtBoard(m.record) == m.record.playerAtTurn();
-    enterEntry(m, platform,
-        Turn{Pass{}, ownRack ? std::optional(turntiles::rackBefore(m)) : std::nullopt});
+    enterEntry(m, platform, Turn{Pass{}, ownRack ? turntiles::rackBefore(m) : std::nullopt});
 }
 
 void spielende_Click(Murmex& m, Platform& platform)

@@ -4,6 +4,7 @@
 #include "model/tileset.h"
 #include "record/recordboard.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -33,8 +34,17 @@ std::variant<QList<DrawnTile>, TileShortage> drawnTiles(const GameRecord& record
         board.play(record.entries().at(i));
         for (int square = 1; square <= board::kSquareCount; ++square) {
             const QChar letter = board.at(square);
-            if (letter.isNull() || !before.at(square).isNull())
+            if (letter.isNull() || letter == before.at(square))
                 continue;
+            // A situation that corrects a tile puts the old one back into the bag.
+            if (!before.at(square).isNull()) {
+                const qsizetype old
+                    = std::find_if(laid.begin(), laid.end(),
+                          [square](const DrawnTile& tile) { return tile.onBoard.square == square; })
+                    - laid.begin();
+                drawn[laid.at(old).tile] = false;
+                laid.removeAt(old);
+            }
             const std::optional<int> tile = lowestLeft(drawn, letter);
             if (!tile)
                 return TileShortage{i, letter};

@@ -53,8 +53,8 @@ void Command3_Click(Murmex& m, Platform& platform)
     // No move is left on the board, so the points of the last one are gone too.
     rechnen(m);
     m.boardSaved = false;
-    if (fixing.entry)
-        enterEntry(m, platform, *fixing.entry);
+    for (const Entry& entry : fixing.entries)
+        enterEntry(m, platform, entry);
 }
 
 void mnu_sos_Click(Murmex& m)

@@ -39,7 +39,7 @@ void clear(Murmex& m)
     m.drawnInTurn.clear();
 }
 
-QString rackBefore(const Murmex& m)
+std::optional<QString> rackBefore(const Murmex& m)
 {
     QString letters = laidLetters(m);
     for (const Cell& slot : m.bb)
@@ -47,6 +47,9 @@ QString rackBefore(const Murmex& m)
             letters += rackLetter(slot.state);
     for (const int tile : putBackInBag(m))
         letters += rackLetter(m.s[tile].state);
+    // Eight slots and a game situation can hold more than any player may.
+    if (letters.isEmpty() || letters.size() > kTilesPerPlayer)
+        return std::nullopt;
     return sortedRack(letters);
 }
 

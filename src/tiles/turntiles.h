@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct Murmex;
 
 // What the rack gave and took since the last turn, so that a turn knows the rack it was
@@ -16,8 +18,9 @@ void noteDrawn(Murmex& m, int tile);
 void clear(Murmex& m);
 
 // The rack the move is played from: the rack without the tiles drawn since it began, with the
-// tiles laid on the board and those put back into the bag.
-QString rackBefore(const Murmex& m);
+// tiles laid on the board and those put back into the bag. Nothing when it held no tile,
+// or more than a player holds.
+std::optional<QString> rackBefore(const Murmex& m);
 // The tiles put back that are still in the bag, a blank as "_".
 QString exchanged(const Murmex& m);
 

@@ -14,6 +14,10 @@
 #include "model/statestring.h"
 #include "model/tileset.h"
 #include "platform/filereplace.h"
+#include "record/gcgreader.h"
+#include "record/gcgwriter.h"
+#include "record/recordboard.h"
+#include "record/recordcommands.h"
 #include "scoring/rechnen.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
@@ -36,7 +40,8 @@
 using namespace Qt::StringLiterals;
 
 // Long seeded walks through what a player can do; after every step no tile is lost or doubled,
-// the booking is the board, the points are the board's and the game file reads back as it was.
+// the booking is the board, the points are the board's, the game file and its record read back
+// as they were, and the record lays every fixed tile.
 // Now and then a save or the recovery file meets a disk that fails at a seeded moment: then
 // every file is as it was before and the game is unchanged.
 class TestRandomWalk : public QObject
@@ -81,7 +86,7 @@ private:
         bool (*shown)(const Murmex&);
         std::function<void(Walk&)> run;
     };
-    static const std::array<Action, 21> kActions;
+    static const std::array<Action, 25> kActions;
 
     int below(int bound) { return int(m_random.bounded(bound)); }
     bool chance(int percent) { return below(100) < percent; }
@@ -110,6 +115,7 @@ private:
     QString bookingOfTheBoard() const;
     QString pointsOfTheBoard();
     QString roundTrip();
+    QString recordOfTheBoard() const;
 
     QTemporaryDir m_program;
     FakePlatform m_fake;
@@ -146,7 +152,7 @@ bool drawCommandShown(const Murmex& m)
 }
 
 // Writing files is slow, as the disk is asked to keep them; those steps are rare.
-const std::array<Walk::Action, 21> Walk::kActions = {{
+const std::array<Walk::Action, 25> Walk::kActions = {{
     {"drag", 160, always, [](Walk& w) { w.drag(); }},
     {"click", 24, always, [](Walk& w) { w.click(w.anyCell()); }},
     {"double-click", 32, always, [](Walk& w) { w.doubleClick(); }},
@@ -182,6 +188,14 @@ const std::array<Walk::Action, 21> Walk::kActions = {{
             });
         }},
     {"Wiederherstellung", 2, always, [](Walk& w) { w.keepForRecovery(); }},
+    {"Tauschen", 4, always, [](Walk& w) { tauschen_Click(w.m, w.m_platform); }},
+    {"Passen", 4, always, [](Walk& w) { passen_Click(w.m, w.m_platform); }},
+    {"Spielende", 1, always, [](Walk& w) { spielende_Click(w.m, w.m_platform); }},
+    {"Spieler", 1, always,
+        [](Walk& w) {
+            const QStringList names{u"Anna"_s, u"Bert"_s, u"Cora"_s, u"Dirk"_s};
+            setPlayers(w.m, Players::named(names.mid(0, 1 + w.below(4)), w.below(4)));
+        }},
     {"Wiederherstellung, Datenträger versagt", 1, always,
         [](Walk& w) { w.failingWrite([&w] { return w.m_recovery.save(w.m); }); }},
 }};
@@ -392,8 +406,8 @@ QString Walk::writeFailure()
 
 QString Walk::brokenRule()
 {
-    for (const QString& broken :
-        {writeFailure(), tileConservation(), bookingOfTheBoard(), pointsOfTheBoard(), roundTrip()})
+    for (const QString& broken : {writeFailure(), tileConservation(), bookingOfTheBoard(),
+             pointsOfTheBoard(), roundTrip(), recordOfTheBoard()})
         if (!broken.isEmpty())
             return broken;
     return {};
@@ -444,6 +458,39 @@ QString Walk::pointsOfTheBoard()
     rechnen(m);
     if (m.punkte.text() != shown)
         return u"punkte shows "_s + shown + u" but the board scores "_s + m.punkte.text();
+    return {};
+}
+
+// The totals are the sums of their entries, every fixed tile is where the record lays it, and
+// the record reads back from its file as it was.
+QString Walk::recordOfTheBoard() const
+{
+    const GameRecord& record = m.record;
+    QList<int> sums(record.players().count());
+    const QList<std::optional<int>> owners = record.entryPlayers();
+    RecordBoard recorded;
+    for (qsizetype i = 0; i < record.entries().size(); ++i) {
+        if (owners.at(i))
+            sums[*owners.at(i)] += pointsOf(record.entries().at(i));
+        recorded.play(record.entries().at(i));
+    }
+    for (int player = 0; player < sums.size(); ++player)
+        if (record.totalOf(player) != sums.at(player))
+            return u"the total of player %1 is not the sum of the entries"_s.arg(player);
+    for (int q = 1; q <= board::kSquareCount; ++q) {
+        const Cell& square = m.a[q];
+        if (square.showsPicture() && state::isFixed(square.state)
+            && !state::isUnletteredBlank(square.state)
+            && recorded.at(q) != state::letter(square.state))
+            return u"the record does not lay the tile on square %1"_s.arg(q);
+    }
+    const QByteArray written = gcg::write(record);
+    const auto readBack = gcg::read(written);
+    if (const QString* problem = std::get_if<QString>(&readBack))
+        return u"the record written does not read back: "_s + *problem + u"\n"_s
+            + QString::fromUtf8(written);
+    if (gcg::write(std::get<GameRecord>(readBack)) != written)
+        return u"the record reads back differently:\n"_s + QString::fromUtf8(written);
     return {};
 }
 

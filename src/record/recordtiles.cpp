@@ -34,9 +34,9 @@ std::variant<QList<DrawnTile>, TileShortage> drawnTiles(const GameRecord& record
         board.play(record.entries().at(i));
         for (int square = 1; square <= board::kSquareCount; ++square) {
             const QChar letter = board.at(square);
-            if (letter.isNull() || letter == before.at(square))
+            if (letter == before.at(square))
                 continue;
-            // A situation that corrects a tile puts the old one back into the bag.
+            // A tile corrected or taken back goes back into the bag.
             if (!before.at(square).isNull()) {
                 const qsizetype old
                     = std::find_if(laid.begin(), laid.end(),
@@ -45,6 +45,8 @@ std::variant<QList<DrawnTile>, TileShortage> drawnTiles(const GameRecord& record
                 drawn[laid.at(old).tile] = false;
                 laid.removeAt(old);
             }
+            if (letter.isNull())
+                continue;
             const std::optional<int> tile = lowestLeft(drawn, letter);
             if (!tile)
                 return TileShortage{i, letter};

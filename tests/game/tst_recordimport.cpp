@@ -98,8 +98,9 @@ void TestRecordImport::everyLineKind()
     QCOMPARE(m_game->fake.questions().size(), 1);
     QVERIFY(m_game->fake.messages().isEmpty());
 
+    // XI was taken back: its tiles are in the bag again.
     const QMap<int, QChar> letters{{1, u'Q'}, {225, u'ä'}, {112, u'H'}, {113, u'A'}, {114, u'U'},
-        {115, u's'}, {127, u'U'}, {142, u'T'}, {128, u'X'}, {129, u'I'}};
+        {115, u's'}, {127, u'U'}, {142, u'T'}};
     QList<int> drawn;
     for (int q = 1; q <= board::kSquareCount; ++q) {
         const Cell& square = m.a[q];

@@ -32,7 +32,8 @@ GameRecord readOrFail(const QByteArray& bytes)
 
 } // namespace
 
-// Every line kind another program may write: pragmas skipped, CRLF, turns without a rack.
+// Every line kind another program may write: pragmas skipped, CRLF, turns without a rack; a
+// move taken back leaves its squares free for the next.
 void TestGcgReader::foreignFile()
 {
     const QByteArray file = "#character-encoding UTF-8\r\n"
@@ -48,18 +49,19 @@ void TestGcgReader::foreignFile()
                             ">Eva: ABC -- -2 0\r\n"
                             ">Bob: XYZ -XY +0 12\r\n"
                             ">Eva: (challenge) +5 5\r\n"
-                            ">Eva: - +0 5\r\n"
+                            ">Eva: I8 .N +2 7\r\n"
                             ">Bob: XYZ (time) -10 2\r\n"
                             ">Bob: (Z?) -3 -1\r\n"
-                            ">Eva: (Z?) +3 8\r\n";
+                            ">Eva: (Z?) +3 10\r\n";
     const GameRecord record = readOrFail(file);
     QCOMPARE(record.players(), Players::named({u"Robert Maier"_s, u"Eva"_s}));
     const QList<Entry> expected{Turn{Placement{113, false, u"HAUS"_s, 12}, u"HAUSXYZ"_s},
         Turn{Placement{114, true, u"AU"_s, 2}, std::nullopt},
         Adjustment{1, Adjustment::Kind::Withdrawn, u"ABC"_s, -2}, Turn{Exchange{u"XY"_s}, u"XYZ"_s},
         Adjustment{1, Adjustment::Kind::ChallengeBonus, std::nullopt, 5},
-        Turn{Pass{}, std::nullopt}, Adjustment{0, Adjustment::Kind::TimePenalty, u"XYZ"_s, -10},
-        RackPoints{0, u"Z?"_s, -3}, RackPoints{1, u"Z?"_s, 3}};
+        Turn{Placement{114, true, u"AN"_s, 2}, std::nullopt},
+        Adjustment{0, Adjustment::Kind::TimePenalty, u"XYZ"_s, -10}, RackPoints{0, u"Z?"_s, -3},
+        RackPoints{1, u"Z?"_s, 3}};
     QVERIFY(record.entries() == expected);
 }
 

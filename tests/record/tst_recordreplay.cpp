@@ -107,18 +107,12 @@ void TestRecordReplay::eachBoardIsTheRecordPlayedUpToIt_data()
         QTest::addRow("seed %u", seed) << seed;
 }
 
-// Without moves taken back, the board after entry i is RecordBoard fed entries 0..i, and the
-// marked squares are exactly those that changed.
+// The board after entry i is RecordBoard fed entries 0..i, and the marked squares are exactly
+// those that changed, the squares a move taken back cleared among them.
 void TestRecordReplay::eachBoardIsTheRecordPlayedUpToIt()
 {
     QFETCH(quint32, seed);
-    const GameRecord random = fixture::randomRecord(seed, 60);
-    GameRecord record(random.players());
-    for (const Entry& entry : random.entries()) {
-        const auto* adjustment = std::get_if<Adjustment>(&entry);
-        if (!adjustment || adjustment->kind != Adjustment::Kind::Withdrawn)
-            record.add(entry);
-    }
+    const GameRecord record = fixture::randomRecord(seed, 60);
     const RecordReplay replay(record);
     QCOMPARE(replay.size(), record.entries().size());
     RecordBoard played;

@@ -16,7 +16,7 @@ private Q_SLOTS:
 };
 
 // Tile numbers follow the set's alphabetical order: E is 14..28, N 54..62, the blanks 101
-// and 102. A letter a word crosses and a move taken back draw nothing.
+// and 102. A letter a word crosses draws nothing; a move taken back puts its tiles back.
 void TestRecordTiles::lowestNumberedTilesInLayingOrder()
 {
     GameRecord record(Players::named({u"Anna"_s, u"Bert"_s}));
@@ -25,8 +25,8 @@ void TestRecordTiles::lowestNumberedTilesInLayingOrder()
     record.add(Turn{Placement{114, true, u"EnN"_s, 2}, std::nullopt});
     record.add(Adjustment{1, Adjustment::Kind::Withdrawn, std::nullopt, -2});
     record.add(Turn{Exchange{u"AB"_s}, std::nullopt});
-    const QList<DrawnTile> expected{{14, {1, u'E'}}, {101, {2, u'x'}}, {15, {113, u'E'}},
-        {16, {114, u'E'}}, {102, {129, u'n'}}, {54, {144, u'N'}}};
+    const QList<DrawnTile> expected{
+        {14, {1, u'E'}}, {101, {2, u'x'}}, {15, {113, u'E'}}, {16, {114, u'E'}}};
     const auto drawn = drawnTiles(record);
     QVERIFY(std::holds_alternative<QList<DrawnTile>>(drawn));
     QCOMPARE(std::get<QList<DrawnTile>>(drawn), expected);

@@ -7,6 +7,7 @@
 #include "lists/layword.h"
 #include "model/boardgeometry.h"
 #include "model/murmex.h"
+#include "record/recordcommands.h"
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
 #include "support/mouse.h"
@@ -117,6 +118,13 @@ void TestHistory::undoAndRedoEachKindOfStep_data()
                p.fake.answerNext(true);
                a_Click(p.m, p.fake.platform(), 113);
            });
+    QTest::newRow("passing, the record alone changes")
+        << Action([](Play& p) { Command3_Click(p.m, p.fake.platform()); })
+        << Action([](Play& p) { passen_Click(p.m, p.fake.platform()); });
+    QTest::newRow("exchanging") << Action([](Play& p) {
+        Command3_Click(p.m, p.fake.platform());
+        p.drag(CellRef::rack(6), CellRef::bag(1));
+    }) << Action([](Play& p) { tauschen_Click(p.m, p.fake.platform()); });
     QTest::newRow("showing the bag") << nothing << showBag;
     QTest::newRow("hiding the bag, fixing") << showBag << Action([](Play& p) {
         p.fake.answerNext(true);

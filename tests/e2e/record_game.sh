@@ -143,7 +143,7 @@ cmp -s "$record_file" "$data/Wieder.gcg" ||
 xdotool windowfocus --sync "$window" key F7
 record_window=$(timeout 5 xdotool search --sync --onlyvisible --name '^Spielverlauf$' |
     head -n1) || e2e_fail "no Spielverlauf window"
-sleep 1
+sleep 0.5
 shot 5_spielverlauf
 # The window fits the screen.
 read -r rw_x rw_y rw_width rw_height < <(xdotool getwindowgeometry --shell "$record_window" |
@@ -154,18 +154,23 @@ tile_pixels() {
     convert "$work/screen.png" -crop "${rw_width}x$rw_height+$rw_x+$rw_y" +repage \
         -fill black +opaque "$tile" -fill white -opaque "$tile" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
-now=$(tile_pixels)
-[ "$now" -gt 0 ] || e2e_fail "the replay board shows no tile"
+shows_tiles() {
+    now=$(tile_pixels)
+    [ "$now" -gt 0 ]
+}
+e2e_poll shows_tiles || e2e_fail "the replay board shows no tile"
 xdotool windowfocus --sync "$record_window" key Home
-sleep 0.5
-shot 6_entry1
-first=$(tile_pixels)
-if [ "$first" = 0 ] || [ $((first * 6)) -ge $((now * 5)) ]; then
+# HAUS alone: four tiles of six.
+shows_fewer() {
+    first=$(tile_pixels)
+    [ "$first" -gt 0 ] && [ $((first * 6)) -lt $((now * 5)) ]
+}
+e2e_poll shows_fewer ||
     e2e_fail "entry 1 shows $first tile pixels against $now for the game as it stands"
-fi
+shot 6_entry1
 xdotool key Escape
-sleep 0.5
-[ "$(tile_pixels)" = "$now" ] || e2e_fail "Escape does not return to the game as it stands"
+shows_all() { [ "$(tile_pixels)" = "$now" ]; }
+e2e_poll shows_all || e2e_fail "Escape does not return to the game as it stands"
 
 # "Drucken", the second button at the window's foot, without a printer writes what the window
 # lists into spielverlauf.pdf.

@@ -52,6 +52,7 @@ read -r turn_x turn_y < <(at 1305 8340)
 turn_label="$(px 2715)x$(px 300)+$turn_x+$turn_y"
 
 # --- Anna and Bert, Anna beginning.
+save_label "$work/spieler1.png"
 spiel_item $spieler
 dialog=$(timeout 5 xdotool search --sync --onlyvisible --name '^Spieler$' | head -n1) ||
     e2e_fail "no players dialog"
@@ -63,7 +64,7 @@ shot 1_spieler
 xdotool key Return
 e2e_wait "the players dialog stays open" \
     bash -c "! xdotool search --onlyvisible --name '^Spieler\$' >/dev/null"
-sleep 0.3
+e2e_poll label_differs "$work/spieler1.png" || e2e_fail "'Am Zug' still shows Spieler 1"
 save_label "$work/anna.png"
 e2e_wait "'Am Zug' shows nothing" has_ink $turn_x $turn_y $(px 2715) $(px 300)
 shot 2_anna

@@ -17,6 +17,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QValueAxis>
 
@@ -129,7 +130,12 @@ RecordWindow::RecordWindow(const GameRecord& record, Printer& printer, QWidget* 
         [this] { recordprintout::print(m_record, m_printer, m_messages); });
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
 
-    resize(1180, 760);
+    // On a small screen the board, the chart and "Schließen" would lie beyond its edge; a
+    // window manager's frame takes some of the height as well.
+    QSize size(1180, 760);
+    if (const QScreen* shownOn = screen())
+        size = size.boundedTo(shownOn->availableGeometry().size() - QSize(0, 40));
+    resize(size);
     render();
 }
 

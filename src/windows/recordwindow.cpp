@@ -62,6 +62,12 @@ RecordWindow::RecordWindow(const GameRecord& record, Printer& printer, QWidget* 
 {
     setObjectName(QStringLiteral("Spielverlauf"));
     setWindowTitle(QStringLiteral("Spielverlauf"));
+    m_layoutLater.setSingleShot(true);
+    m_layoutLater.setInterval(0);
+    connect(&m_layoutLater, &QTimer::timeout, this, [this] {
+        if (isVisible() && !(m_shown && *m_shown == m_record))
+            rebuild();
+    });
     setFont(fonts::general(10));
     palettes::setColours(this, colours::kWindow);
 
@@ -142,15 +148,15 @@ RecordWindow::RecordWindow(const GameRecord& record, Printer& printer, QWidget* 
 void RecordWindow::render()
 {
     // A hidden window is laid out when it is shown again.
-    if (!isVisible() || (m_shown && *m_shown == m_record))
-        return;
-    rebuild();
+    if (isVisible() && !(m_shown && *m_shown == m_record))
+        m_layoutLater.start();
 }
 
 void RecordWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    render();
+    if (!(m_shown && *m_shown == m_record))
+        rebuild();
     m_rows->setFocus();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/mainwindow.h"
 
+#include "analysis/unseentiles.h"
 #include "appearance/colours.h"
 #include "appearance/fonts.h"
 #include "appearance/palettes.h"
@@ -193,6 +194,13 @@ void MainWindow::buildRack(QWidget* parent)
     m_atTurn->setGeometry(twips::rect(1200, 45, 2715, 300));
     m_atTurn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_atTurn->setFont(fonts::general(9));
+
+    // Under the rack: what the player has not seen, while the bag itself is hidden.
+    m_unseen = addLabel(parent, {}, twips::rect(105, 9360, 7785, 1140), colours::kWindow);
+    m_unseen->setObjectName(QStringLiteral("NochImSpiel"));
+    m_unseen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_unseen->setWordWrap(true);
+    m_unseen->setFont(fonts::general(9));
 }
 
 void MainWindow::buildCommands(QWidget* parent)
@@ -282,6 +290,11 @@ void MainWindow::render()
     m_atTurn->setText(m_atTurn->fontMetrics().elidedText(
         atTurn, Qt::ElideRight, m_atTurn->contentsRect().width()));
     m_atTurn->setToolTip(m_atTurn->text() == atTurn ? QString() : atTurn);
+    m_unseen->setVisible(m.bagHidden);
+    if (m.bagHidden) {
+        const UnseenTiles unseen = unseenTiles(m);
+        m_unseen->setText(unseenSummary(unseen) + u'\n' + unseenLetters(unseen));
+    }
     for (const auto& [item, flag] : m_checkItems)
         item->setChecked(m.*flag);
     for (const auto& [item, available] : m_passingItems)

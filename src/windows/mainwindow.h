@@ -104,6 +104,7 @@ private:
     FrameWidget* m_pointsFrame = nullptr;
     QLabel* m_spielsituation = nullptr;
     QLabel* m_atTurn = nullptr; // "Am Zug: Anna"
+    QLabel* m_unseen = nullptr; // "Noch im Spiel: …"
     QPushButton* m_neu = nullptr; // "Neues Spiel"
     QPushButton* m_command1 = nullptr; // "Aufräumen"
     QPushButton* m_command2 = nullptr; // "Säckchen zeigen" / "Säckchen verbergen"

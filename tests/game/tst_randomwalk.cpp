@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/unseentiles.h"
 #include "game/filepanels.h"
 #include "game/gamereader.h"
 #include "game/gamewriter.h"
@@ -23,6 +24,7 @@
 #include "support/fakeplatform.h"
 #include "tiles/bagcommands.h"
 #include "tiles/cellevents.h"
+#include "tiles/tileletters.h"
 #include "tiles/turncommands.h"
 
 #include <QDir>
@@ -41,7 +43,7 @@ using namespace Qt::StringLiterals;
 
 // Long seeded walks through what a player can do; after every step no tile is lost or doubled,
 // the booking is the board, the points are the board's, the game file and its record read back
-// as they were, and the record lays every fixed tile.
+// as they were, the record lays every fixed tile, and the unseen tiles are the rest of the set.
 // Now and then a save or the recovery file meets a disk that fails at a seeded moment: then
 // every file is as it was before and the game is unchanged.
 class TestRandomWalk : public QObject
@@ -116,6 +118,7 @@ private:
     QString pointsOfTheBoard();
     QString roundTrip();
     QString recordOfTheBoard() const;
+    QString unseenAndSeen() const;
 
     QTemporaryDir m_program;
     FakePlatform m_fake;
@@ -407,7 +410,7 @@ QString Walk::writeFailure()
 QString Walk::brokenRule()
 {
     for (const QString& broken : {writeFailure(), tileConservation(), bookingOfTheBoard(),
-             pointsOfTheBoard(), roundTrip(), recordOfTheBoard()})
+             pointsOfTheBoard(), roundTrip(), recordOfTheBoard(), unseenAndSeen()})
         if (!broken.isEmpty())
             return broken;
     return {};
@@ -492,6 +495,23 @@ QString Walk::recordOfTheBoard() const
     if (gcg::write(std::get<GameRecord>(readBack)) != written)
         return u"the record reads back differently:\n"_s + QString::fromUtf8(written);
     return {};
+}
+
+// What "Noch im Spiel" counts, the rack and the board are the whole set.
+QString Walk::unseenAndSeen() const
+{
+    QString letters = rackLetters(m);
+    for (const auto& [letter, count] : unseenTiles(m).counts)
+        letters += QString(count, letter);
+    for (int q = 1; q <= board::kSquareCount; ++q)
+        if (m.a[q].showsPicture())
+            letters += rackLetter(m.a[q].state);
+    QString set;
+    for (int n = 1; n <= tiles::kTileCount; ++n)
+        set += tiles::letterOf(n) == u'_' ? QChar(u'?') : tiles::letterOf(n);
+    if (sortedRack(letters) == sortedRack(set))
+        return {};
+    return u"unseen, rack and board are not the set: "_s + sortedRack(letters);
 }
 
 // Read back in the same mode; the score, which the reader computes anew, is compared only

@@ -13,12 +13,13 @@ std::optional<int> PlayerSummary::percent() const
 std::vector<PlayerSummary> summarise(
     const GameRecord& record, const std::vector<AnalysedTurn>& turns)
 {
+    const QList<std::optional<int>> owners = record.entryPlayers();
     std::vector<PlayerSummary> summaries(std::size_t(record.players().count()));
     for (const AnalysedTurn& turn : turns) {
         if (!turn.analysis)
             continue;
         const TurnAnalysis& analysis = *turn.analysis;
-        PlayerSummary& summary = summaries.at(std::size_t(record.playerOf(turn.entry).value()));
+        PlayerSummary& summary = summaries.at(std::size_t(owners.at(turn.entry).value()));
         summary.played += pointsOf(record.entries().at(turn.entry));
         summary.best += analysis.bestPoints();
         summary.missed += analysis.missed;

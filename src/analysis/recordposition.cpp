@@ -6,38 +6,18 @@
 #include "record/recordboard.h"
 #include "record/turn.h"
 
-#include <algorithm>
-
-namespace {
-
-Position::Square openSquare(int square)
-{
-    Position::Square open;
-    const auto has = [square](std::span<const int> squares) {
-        return std::find(squares.begin(), squares.end(), square) != squares.end();
-    };
-    if (has(premiums::tripleWordSquares()))
-        open.wordFactor = 3;
-    else if (has(premiums::doubleWordSquares()))
-        open.wordFactor = 2;
-    else if (has(premiums::tripleLetterSquares()))
-        open.letterFactor = 3;
-    else if (has(premiums::doubleLetterSquares()))
-        open.letterFactor = 2;
-    return open;
-}
-
-} // namespace
-
 Position recordPosition(const RecordBoard& board, QStringView rack)
 {
     Position position;
     for (int n = 1; n <= board::kSquareCount; ++n) {
         const QChar letter = board.at(n);
         // A blank's lower-case letter counts nothing.
-        position.board[n] = letter.isNull()
-            ? openSquare(n)
-            : Position::Square{letter, tiles::valueOfLetter(letter)};
+        if (letter.isNull()) {
+            const premiums::Factors open = premiums::factorsOf(n);
+            position.board[n] = {QChar(), 0, open.letter, open.word};
+        } else {
+            position.board[n] = {letter, tiles::valueOfLetter(letter)};
+        }
     }
     for (const QChar letter : rack)
         position.rack.push_back(letter == kRackBlank

@@ -112,18 +112,18 @@ void TestAnalyseCommand::unreadableIsTold_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("withGraph");
     QTest::addColumn<QString>("errors");
+    const auto unreadable = [](const QString& path, const QString& reason) -> QString {
+        return u"murmex: Der Spielverlauf \u201E"_s + native(path)
+            + u"\u201C kann nicht gelesen werden: "_s + reason + u'\n';
+    };
+    const QString unopenable = u"Die Datei kann nicht geöffnet werden."_s;
     const QString missing = m_games.filePath(u"fehlt.gcg"_s);
-    QTest::newRow("no such record") << missing << true
-                                    << u"murmex: Der Spielverlauf \u201E"_s + native(missing)
-            + u"\u201C kann nicht gelesen werden: Die Datei kann nicht geöffnet werden.\n"_s;
+    QTest::newRow("no such record") << missing << true << unreadable(missing, unopenable);
     QTest::newRow("a game file without its record")
-        << m_games.filePath(u"fehlt.txt"_s) << true
-        << u"murmex: Der Spielverlauf \u201E"_s + native(missing)
-            + u"\u201C kann nicht gelesen werden: Die Datei kann nicht geöffnet werden.\n"_s;
+        << m_games.filePath(u"fehlt.txt"_s) << true << unreadable(missing, unopenable);
     const QString damaged = m_games.filePath(u"kaputt.gcg"_s);
-    QTest::newRow("a damaged record") << damaged << true
-                                      << u"murmex: Der Spielverlauf \u201E"_s + native(damaged)
-            + u"\u201C kann nicht gelesen werden: Zeile 2: unbekannte Lage \u201E8P\u201C.\n"_s;
+    QTest::newRow("a damaged record")
+        << damaged << true << unreadable(damaged, u"Zeile 2: unbekannte Lage \u201E8P\u201C."_s);
     QTest::newRow("no word graph")
         << m_games.filePath(u"partie.gcg"_s) << false
         << u"murmex: Das Lexikon \u201E%1\u201C kann nicht gelesen werden.\n"_s;

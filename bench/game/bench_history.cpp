@@ -4,7 +4,9 @@
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
 #include "support/mouse.h"
+#include "support/recordedgame.h"
 #include "tiles/doubleclick.h"
+#include "tiles/turncommands.h"
 
 #include <QTest>
 
@@ -16,6 +18,7 @@ class BenchHistory : public QObject
 
 private Q_SLOTS:
     void memoryOfAFullHistory();
+    void memoryWithFixingMoves();
 };
 
 namespace {
@@ -43,6 +46,27 @@ void play(Murmex& m, FakePlatform& fake, History* history, int steps)
     }
 }
 
+// Four steps at a time along the snake of a recorded game: a tile laid and double-clicked back,
+// laid again and fixed, each fix a new entry of the record.
+void playAndFix(Murmex& m, FakePlatform& fake, History* history, int steps, int laid)
+{
+    for (int i = 0; i < steps; ++i) {
+        if (history)
+            history->begin(m);
+        const int square = fixture::snakeSquare(laid + i / 4);
+        if (i % 4 == 0)
+            fixture::drawOntoRack(m, 0);
+        if (i % 4 == 1)
+            a_DblClick(m, square);
+        else if (i % 4 == 3)
+            Command3_Click(m, fake.platform());
+        else
+            mouse::drag(m, fake.platform(), CellRef::rack(0), CellRef::board(square));
+        if (history)
+            history->commit(m);
+    }
+}
+
 } // namespace
 
 // The heap a history of 200 steps holds beyond the game itself: the same steps played twice,
@@ -61,6 +85,37 @@ void BenchHistory::memoryOfAFullHistory()
     const std::size_t held = heapInUse() - before;
     qInfo("a history of %d steps holds %zu bytes (%.1f KiB a step)", History::kSteps, held,
         double(held) / History::kSteps / 1024);
+    QVERIFY(history->canUndo());
+    QTest::setBenchmarkResult(qreal(held), QTest::BytesAllocated);
+}
+
+// The same with a record behind the board: a game of 40 entries, then 200 steps of which every
+// fourth fixes a tile, so that the record grows to 90 entries. The game grows as well; its own
+// growth is measured on a second copy played without the history and taken off.
+void BenchHistory::memoryWithFixingMoves()
+{
+    FakePlatform fake;
+    Murmex played;
+    Murmex withHistory;
+    fixture::startEmptyGame(played);
+    fixture::startEmptyGame(withHistory);
+    const int laid = fixture::playRecordedGame(played, fake.platform(), 40);
+    fixture::playRecordedGame(withHistory, fake.platform(), 40);
+    QVERIFY(fake.questions().isEmpty());
+    QCOMPARE(withHistory.record, played.record);
+
+    std::size_t before = heapInUse();
+    playAndFix(played, fake, nullptr, History::kSteps, laid);
+    const std::size_t grown = heapInUse() - before;
+
+    before = heapInUse();
+    auto history = std::make_unique<History>();
+    playAndFix(withHistory, fake, history.get(), History::kSteps, laid);
+    const std::size_t held = heapInUse() - before - grown;
+    QCOMPARE(withHistory.record.entries().size(), 40 + History::kSteps / 4);
+    QCOMPARE(withHistory.record, played.record);
+    qInfo("a history of %d steps, %d of them fixing, holds %zu bytes (%.1f KiB a step)",
+        History::kSteps, History::kSteps / 4, held, double(held) / History::kSteps / 1024);
     QVERIFY(history->canUndo());
     QTest::setBenchmarkResult(qreal(held), QTest::BytesAllocated);
 }

@@ -45,6 +45,7 @@ void BenchRecordWindow::showFortyEntries()
         record = even ? other : std::get<GameRecord>(gcg::read(bytes));
         even = !even;
         window.render();
+        QApplication::processEvents();
         window.choose(20);
         window.repaint();
     }

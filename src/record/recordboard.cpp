@@ -14,8 +14,8 @@ QList<int> RecordBoard::play(const Entry& entry)
                     squares.append(square);
                 m_letters[square] = placement->word.at(i);
             }
+            m_lastLaid = squares;
         }
-        m_lastLaid = squares;
     } else if (const auto* situation = std::get_if<Situation>(&entry)) {
         for (const FixedTile& tile : situation->tiles) {
             m_letters[tile.square] = tile.letter;

@@ -10,7 +10,7 @@
 
 // The letters on the board as the entries of a record lay them one after the other: which
 // squares of a word were there before its move follows from the record itself. A move taken
-// back, which the files write right after it, leaves the board again.
+// back, which the files write right after it, leaves the board again: the last placement.
 class RecordBoard
 {
 public:

@@ -277,7 +277,11 @@ void MainWindow::render()
     m_command9->setVisible(m.drawButtonShown);
     m_command12->setEnabled(m.quickSaveEnabled);
     m_spielsituation->setVisible(m.spielsituationShown);
-    m_atTurn->setText(atTurnText(m));
+    // A long name is shortened at its end; cut off at the label's left, "Am Zug" would go.
+    const QString atTurn = atTurnText(m);
+    m_atTurn->setText(m_atTurn->fontMetrics().elidedText(
+        atTurn, Qt::ElideRight, m_atTurn->contentsRect().width()));
+    m_atTurn->setToolTip(m_atTurn->text() == atTurn ? QString() : atTurn);
     for (const auto& [item, flag] : m_checkItems)
         item->setChecked(m.*flag);
     for (const auto& [item, available] : m_passingItems)

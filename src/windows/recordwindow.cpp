@@ -17,6 +17,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QValueAxis>
 
@@ -61,6 +62,12 @@ RecordWindow::RecordWindow(const GameRecord& record, Printer& printer, QWidget* 
 {
     setObjectName(QStringLiteral("Spielverlauf"));
     setWindowTitle(QStringLiteral("Spielverlauf"));
+    m_layoutLater.setSingleShot(true);
+    m_layoutLater.setInterval(0);
+    connect(&m_layoutLater, &QTimer::timeout, this, [this] {
+        if (isVisible() && !(m_shown && *m_shown == m_record))
+            rebuild();
+    });
     setFont(fonts::general(10));
     palettes::setColours(this, colours::kWindow);
 
@@ -129,22 +136,27 @@ RecordWindow::RecordWindow(const GameRecord& record, Printer& printer, QWidget* 
         [this] { recordprintout::print(m_record, m_printer, m_messages); });
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
 
-    resize(1180, 760);
+    // On a small screen the board, the chart and "Schließen" would lie beyond its edge; a
+    // window manager's frame takes some of the height as well.
+    QSize size(1180, 760);
+    if (const QScreen* shownOn = screen())
+        size = size.boundedTo(shownOn->availableGeometry().size() - QSize(0, 40));
+    resize(size);
     render();
 }
 
 void RecordWindow::render()
 {
     // A hidden window is laid out when it is shown again.
-    if (!isVisible() || (m_shown && *m_shown == m_record))
-        return;
-    rebuild();
+    if (isVisible() && !(m_shown && *m_shown == m_record))
+        m_layoutLater.start();
 }
 
 void RecordWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    render();
+    if (!(m_shown && *m_shown == m_record))
+        rebuild();
     m_rows->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include "record/recordreplay.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <optional>
 
@@ -26,7 +27,8 @@ class RecordWindow : public QDialog
 public:
     RecordWindow(const GameRecord& record, Printer& printer, QWidget* mainWindow);
 
-    // Shows the record as it is now; the main window calls it after each event.
+    // Shows the record as it is now, once the event has been shown; the main window calls it
+    // after each event.
     void render();
     // The entry whose board is shown; nothing for the current state.
     std::optional<qsizetype> chosenEntry() const;
@@ -56,4 +58,7 @@ private:
     QLabel* m_caption = nullptr;
     ReplayBoardWidget* m_board = nullptr;
     QChartView* m_chartView = nullptr;
+    // A changed record is laid out once the main window has shown the change: the player
+    // looks there first, and a burst of changes costs one layout.
+    QTimer m_layoutLater;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/murmex.h"
+#include "record/recordcommands.h"
 #include "support/programwindow.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void loadPanelLoadsTheClickedGame();
     void optionsActAtOnceAndAreKept();
     void eachWordOnceIsAnOption();
+    void longNameKeepsAmZug();
 
 private:
     QWidget* panel(int k) const
@@ -153,6 +155,17 @@ void TestMainWindowGame::eachWordOnceIsAnOption()
     QFile file(m_shown->m.dataDirectory + u"/zugvorschläge.ini");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("1\r\n"));
+}
+
+// A name longer than the label is shortened at its end, not "Am Zug" cut off at its start.
+void TestMainWindowGame::longNameKeepsAmZug()
+{
+    setPlayers(m_shown->m, Players::named({u"Friederike von Hohenstein-Lüdenscheid"_s, u"Bert"_s}));
+    m_shown->window.render();
+    const auto* label = m_shown->window.findChild<QLabel*>(u"AmZug"_s);
+    QVERIFY(label->text().startsWith(u"Am Zug: Friederike"_s));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+    QCOMPARE(label->toolTip(), u"Am Zug: Friederike von Hohenstein-Lüdenscheid"_s);
 }
 
 QTEST_MAIN(TestMainWindowGame)

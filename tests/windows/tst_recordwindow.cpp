@@ -210,7 +210,7 @@ void TestRecordWindow::followsTheRecord()
 
     m.record.add(Turn{Pass{}, std::nullopt});
     m_shown->window.render();
-    QCOMPARE(rows(window)->rowCount(), 5);
+    QTRY_COMPARE(rows(window)->rowCount(), 5);
     QCOMPARE(rowTexts(rows(window), 4).at(3), u"Passe"_s);
     QCOMPARE(window->chosenEntry(), std::optional<qsizetype>(0));
     QCOMPARE(window->findChild<QLabel*>(u"stand"_s)->text(), u"Anna 12 (am Zug) · Bert 0"_s);
@@ -218,7 +218,7 @@ void TestRecordWindow::followsTheRecord()
     // "Neu" begins a game with an empty record.
     m.record = GameRecord(Players::named({u"Cleo"_s}));
     m_shown->window.render();
-    QCOMPARE(rows(window)->rowCount(), 0);
+    QTRY_COMPARE(rows(window)->rowCount(), 0);
     QCOMPARE(window->chosenEntry(), std::nullopt);
     QCOMPARE(window->findChild<QLabel*>(u"stand"_s)->text(), u"Cleo 0 (am Zug)"_s);
     QCOMPARE(shownLetters(boardOf(window), {113}), u"."_s);

@@ -18,13 +18,17 @@
 #include <vector>
 
 // Analysing a whole game: two players take turns from a bag of the 102 tiles, blanks included,
-// shuffled by the seed; each plays the second-best move the search finds (so that every turn
-// misses something), or passes when there is none. All turns are analysed at once with the
-// German word graph, eleven times; the median is printed.
+// shuffled by the seed; each plays the second-best move of at most three tiles (so that the bag
+// lasts and most turns miss something), or passes when there is none, until a rack is played
+// out or the turns are done. All turns are analysed at once with the German word graph, eleven
+// times; the median is printed.
 //
 // Usage: bench_analysis [TURNS] [SEED]
 
 namespace {
+
+// Few tiles a turn, so that the bag lasts for the turns asked for.
+constexpr int kMostLaid = 3;
 
 QString shuffledBag(QRandomGenerator& random)
 {
@@ -61,8 +65,10 @@ GameRecord playedGame(int turns, quint32 seed, const Lexicon& lexicon)
             bag.chop(1);
         }
         std::vector<Placement> moves;
-        for (const FoundMove& move : findMoves(recordPosition(board, rack), lexicon))
-            moves.push_back(move.placement());
+        for (const FoundMove& move : findMoves(recordPosition(board, rack), lexicon)) {
+            if (move.laidCount <= kMostLaid)
+                moves.push_back(move.placement());
+        }
         std::sort(moves.begin(), moves.end(), bestFirst);
         Entry entry = Turn{Pass{}, rack};
         if (!moves.empty()) {
@@ -72,6 +78,8 @@ GameRecord playedGame(int turns, quint32 seed, const Lexicon& lexicon)
         }
         record.add(entry);
         board.play(entry);
+        if (rack.isEmpty())
+            break;
     }
     return record;
 }
@@ -106,9 +114,9 @@ int main(int argc, char** argv)
             [](const AnalysedTurn& turn) { return turn.analysis->sevenTilesMissed(); }));
     }
     std::sort(runs.begin(), runs.end());
-    std::printf("%s, %s; %d turns, seed %u, %zu seven-tile moves missed\n",
+    std::printf("%s, %s; %lld turns, seed %u, %zu seven-tile moves missed\n",
         qPrintable(QSysInfo::prettyProductName()), qPrintable(QSysInfo::currentCpuArchitecture()),
-        turns, seed, missedSevens);
+        static_cast<long long>(record.entries().size()), seed, missedSevens);
     std::printf("analysis of the game: median %.1f ms, fastest %.1f ms, slowest %.1f ms of 11\n",
         runs[runs.size() / 2], runs.front(), runs.back());
     return 0;

@@ -17,7 +17,7 @@ struct OptionText
 };
 
 // Written out here rather than taken from Qt's own help, whose headings are English.
-const std::array<OptionText, 3> kOptions{{
+const std::array<OptionText, 4> kOptions{{
     {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Zeigt diese Hilfe an.")},
     {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Zeigt die Version an.")},
     {{QStringLiteral("wort")},
@@ -26,6 +26,10 @@ const std::array<OptionText, 3> kOptions{{
                        "Tabulator und \u201Ebekannt\u201C, \u201Ezusammengesetzt\u201C oder "
                        "\u201Eunbekannt\u201C.\n"
                        "Mit \u201E-\u201C liest es je Zeile ein Wort von der Eingabe (UTF-8).")},
+    {{QStringLiteral("analyse")},
+        QStringLiteral("Vergleicht ohne Fenster jeden Zug mit bekanntem Bänkchen\n"
+                       "mit dem besten Zug, den es gab: je Zug und je Spieler eine\n"
+                       "Zeile, die Spalten durch Tabulatoren getrennt.")},
 }};
 const QString kGameArgument = QStringLiteral("Spielstand");
 const QString kGameDescription
@@ -33,6 +37,10 @@ const QString kGameDescription
                      "wie mit \u201ESpielstand laden\u201C.");
 const QString kWordArgument = QStringLiteral("Wort");
 const QString kWordDescription = QStringLiteral("Ein Wort, das --wort prüft.");
+const QString kAnalysisArgument = QStringLiteral("Spiel");
+const QString kAnalysisDescription
+    = QStringLiteral("Ein Spielstand mit seinem Spielverlauf (.gcg) daneben\n"
+                     "oder ein Spielverlauf allein, den --analyse liest.");
 const QString kFromInput = QStringLiteral("-");
 constexpr int kDescriptionColumn = 18;
 
@@ -58,12 +66,14 @@ QString optionName(const OptionText& option)
 QString helpText(const QString& program)
 {
     QString text = u"Aufruf: " + program + u" [Optionen] [" + kGameArgument + u"]\n" + u"       "
-        + program + u" --wort " + kWordArgument + u"\u2026 | " + kFromInput + u"\n"
+        + program + u" --wort " + kWordArgument + u"\u2026 | " + kFromInput + u"\n" + u"       "
+        + program + u" --analyse " + kAnalysisArgument + u"\n"
         + u"Murmex-Calculator zählt die Punkte des Kreuzwort-Legespiels.\n\nOptionen:\n";
     for (const OptionText& option : kOptions)
         text += helpLine(optionName(option), option.description);
     return text + u"\nArgumente:\n" + helpLine(kGameArgument, kGameDescription)
-        + helpLine(kWordArgument, kWordDescription);
+        + helpLine(kWordArgument, kWordDescription)
+        + helpLine(kAnalysisArgument, kAnalysisDescription);
 }
 
 QString mistake(const QString& program, const QString& what)
@@ -104,6 +114,20 @@ CommandLine wordJudgement(const QString& program, const QStringList& words)
     return judgement(words, false);
 }
 
+CommandLine analysis(const QString& program, const QStringList& files)
+{
+    if (files.isEmpty())
+        return answer(CommandLine::Action::Mistake,
+            mistake(program, QStringLiteral("Zu \u201E--analyse\u201C fehlt das Spiel.")));
+    if (files.size() > 1)
+        return answer(CommandLine::Action::Mistake,
+            mistake(program, QStringLiteral("Es kann nur ein Spiel analysiert werden.")));
+    CommandLine commandLine;
+    commandLine.action = CommandLine::Action::Analyse;
+    commandLine.gameFile = files.first();
+    return commandLine;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -113,9 +137,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
     QCommandLineOption help(kOptions[0].names, kOptions[0].description);
     QCommandLineOption version(kOptions[1].names, kOptions[1].description);
     QCommandLineOption word(kOptions[2].names, kOptions[2].description);
+    QCommandLineOption analyse(kOptions[3].names, kOptions[3].description);
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(word);
+    parser.addOption(analyse);
     parser.addPositionalArgument(kGameArgument, kGameDescription);
     const bool understood = parser.parse(arguments);
 
@@ -135,6 +161,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
         commandLine.unknownOption = true;
         return commandLine;
     }
+    if (parser.isSet(word) && parser.isSet(analyse))
+        return answer(CommandLine::Action::Mistake,
+            mistake(program,
+                QStringLiteral(
+                    "\u201E--wort\u201C und \u201E--analyse\u201C gehen nicht zusammen.")));
+    if (parser.isSet(analyse))
+        return analysis(program, parser.positionalArguments());
     if (parser.isSet(word))
         return wordJudgement(program, parser.positionalArguments());
     const QStringList files = parser.positionalArguments();

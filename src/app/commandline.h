@@ -5,13 +5,14 @@
 #include <QStringList>
 
 // What the command line asks for: start, perhaps with a game file to load, or only an answer
-// on the terminal (help, version, the judgement of words, a mistake) and the end.
+// on the terminal (help, version, the judgement of words, the analysis of a game, a mistake)
+// and the end.
 struct CommandLine
 {
-    enum class Action { Start, Help, Version, JudgeWords, Mistake };
+    enum class Action { Start, Help, Version, JudgeWords, Analyse, Mistake };
 
     Action action = Action::Start;
-    // The game file to load at start; empty for an empty game.
+    // The game file to load at start, empty for an empty game; or the game to analyse.
     QString gameFile;
     // What to print for help, version and a mistake.
     QString text;

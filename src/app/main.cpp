@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/analysecommand.h"
 #include "app/commandline.h"
 #include "app/qttexts.h"
 #include "app/wordjudge.h"
@@ -36,7 +37,14 @@ int answer(const CommandLine& commandLine)
     return mistake ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
-int judgeWordsOnTerminal(const CommandLine& commandLine)
+bool answersOnTerminal(const CommandLine& commandLine)
+{
+    return commandLine.action == CommandLine::Action::JudgeWords
+        || commandLine.action == CommandLine::Action::Analyse;
+}
+
+// The word judge and the analysis of a game.
+int answerOnTerminal(const CommandLine& commandLine)
 {
     QFile input;
     QFile output;
@@ -44,9 +52,13 @@ int judgeWordsOnTerminal(const CommandLine& commandLine)
     if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly)
         || !errors.open(stderr, QIODevice::WriteOnly))
         return EXIT_FAILURE;
+    const Terminal terminal{input, output, errors};
+    if (commandLine.action == CommandLine::Action::Analyse)
+        return analyseGameFile(commandLine.gameFile, QCoreApplication::applicationDirPath(),
+            fallbackDataLocation(), terminal);
     HunspellCompoundJudge compounds;
     return judgeWords(commandLine, QCoreApplication::applicationDirPath(), fallbackDataLocation(),
-        compounds, {input, output, errors});
+        compounds, terminal);
 }
 
 // Every size rendered from the icon's drawing at build time.
@@ -63,22 +75,23 @@ QIcon programIcon()
 
 int main(int argc, char* argv[])
 {
-    // The data directory's location follows the name, for the word judge as for the window.
+    // The data directory's location follows the name, for the answers on the terminal as for
+    // the window.
     QCoreApplication::setApplicationName(QStringLiteral("Murmex-Calculator"));
-    // Help, version, the word judge and mistakes need no display. An unknown option is judged
-    // once QApplication has taken out its own, such as -platform.
+    // Help, version, the word judge, the analysis and mistakes need no display. An unknown
+    // option is judged once QApplication has taken out its own, such as -platform.
     const CommandLine early = parseCommandLine(argumentsOf(argc, argv));
-    if (early.action == CommandLine::Action::JudgeWords) {
+    if (answersOnTerminal(early)) {
         const QCoreApplication app(argc, argv);
-        return judgeWordsOnTerminal(early);
+        return answerOnTerminal(early);
     }
     if (early.action != CommandLine::Action::Start && !early.unknownOption)
         return answer(early);
 
     QApplication app(argc, argv);
     const CommandLine commandLine = parseCommandLine(QApplication::arguments());
-    if (commandLine.action == CommandLine::Action::JudgeWords)
-        return judgeWordsOnTerminal(commandLine);
+    if (answersOnTerminal(commandLine))
+        return answerOnTerminal(commandLine);
     if (commandLine.action != CommandLine::Action::Start)
         return answer(commandLine);
 

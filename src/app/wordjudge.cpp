@@ -2,14 +2,11 @@
 #include "app/wordjudge.h"
 
 #include "app/commandline.h"
-#include "dictionary/woerterbuch.h"
-#include "game/datadirectory.h"
-#include "lexicon/graphlocation.h"
+#include "app/programlexicon.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/wordform.h"
 #include "lexicon/wordgrade.h"
 
-#include <QDir>
 #include <QIODevice>
 
 namespace {
@@ -49,20 +46,14 @@ QString judgementLine(const QString& word, const Lexicon& lexicon, CompoundJudge
 int judgeWords(const CommandLine& commandLine, const QString& programDirectory,
     const QString& fallbackLocation, CompoundJudge& compounds, Terminal terminal)
 {
-    const QString graphPath = germanGraphPath(programDirectory);
-    Lexicon lexicon(graphPath);
-    if (!lexicon.graphAvailable()) {
-        terminal.errors.write(QString(u"murmex: Das Lexikon \u201E"
-            + QDir::toNativeSeparators(graphPath) + u"\u201C kann nicht gelesen werden.\n")
-                                  .toUtf8());
+    const std::unique_ptr<Lexicon> lexicon
+        = programLexicon(programDirectory, fallbackLocation, terminal.errors);
+    if (!lexicon)
         return EXIT_FAILURE;
-    }
-    lexicon.setOwnWords(
-        readWordList(wordListPath(findDataDirectory(programDirectory, fallbackLocation))));
     QString answer;
     for (const QString& word :
         commandLine.wordsFromInput ? wordsOfInput(terminal.input) : commandLine.words)
-        answer += judgementLine(word, lexicon, compounds);
+        answer += judgementLine(word, *lexicon, compounds);
     terminal.output.write(answer.toUtf8());
     return EXIT_SUCCESS;
 }

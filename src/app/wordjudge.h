@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/terminal.h"
+
 #include <QString>
 
 class CompoundJudge;
-class QIODevice;
 struct CommandLine;
-
-// Where "murmex --wort" reads its words and writes its answers.
-struct Terminal
-{
-    QIODevice& input;
-    QIODevice& output;
-    QIODevice& errors;
-};
 
 // "murmex --wort": one line per word in UTF-8, the word as the lexicon spells it (upper case,
 // "ß" as "SS"; a word it cannot hold, with a digit or a hyphen, as given), a tab and

@@ -7,7 +7,6 @@
 #include "game/optionsfile.h"
 #include "game/suggestionsetting.h"
 #include "game/wordchecksetting.h"
-#include "model/boardgeometry.h"
 #include "model/emptygame.h"
 #include "model/murmex.h"
 #include "model/originalwerte.h"
@@ -21,10 +20,6 @@ void Form_Load(Murmex& m, const QString& programDirectory, const QString& fallba
     readSuggestionSetting(m);
     setUpFilePanels(m);
     m.bagHidden = true;
-    for (int i = 1; i <= board::kSquareCount; ++i) {
-        m.letterFactor[i] = 1;
-        m.wordFactor[i] = 1;
-    }
     originalwerte(m);
     m.boardSaved = true;
     emptyGameReset(m);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/premiumlayout.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 namespace premiums {
 
@@ -16,21 +18,20 @@ constexpr std::array kTripleLetter{21, 25, 77, 81, 85, 89, 137, 141, 145, 149, 2
 
 } // namespace
 
-std::span<const int> tripleWordSquares()
+Factors factorsOf(int square)
 {
-    return kTripleWord;
-}
-std::span<const int> doubleWordSquares()
-{
-    return kDoubleWord;
-}
-std::span<const int> doubleLetterSquares()
-{
-    return kDoubleLetter;
-}
-std::span<const int> tripleLetterSquares()
-{
-    return kTripleLetter;
+    const auto has = [square](std::span<const int> squares) {
+        return std::find(squares.begin(), squares.end(), square) != squares.end();
+    };
+    if (has(kTripleWord))
+        return {1, 3};
+    if (has(kDoubleWord))
+        return {1, 2};
+    if (has(kTripleLetter))
+        return {3, 1};
+    if (has(kDoubleLetter))
+        return {2, 1};
+    return {};
 }
 
 Rgb colourFor(int letterFactor, int wordFactor)

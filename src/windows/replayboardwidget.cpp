@@ -27,14 +27,6 @@ const QColor kMarkColour{200, 0, 40};
 ReplayBoardWidget::ReplayBoardWidget(QWidget* parent)
     : QWidget(parent)
 {
-    for (int square : premiums::tripleWordSquares())
-        m_wordFactor[square] = 3;
-    for (int square : premiums::doubleWordSquares())
-        m_wordFactor[square] = 2;
-    for (int square : premiums::doubleLetterSquares())
-        m_letterFactor[square] = 2;
-    for (int square : premiums::tripleLetterSquares())
-        m_letterFactor[square] = 3;
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -85,8 +77,8 @@ void ReplayBoardWidget::paintEvent(QPaintEvent*)
     for (int n = 1; n <= board::kSquareCount; ++n) {
         const QRect cell(left + (board::columnOf(n) - 1) * square,
             top + (board::rowOf(n) - 1) * square, square, square);
-        p.fillRect(
-            cell, colours::toQColor(premiums::colourFor(m_letterFactor[n], m_wordFactor[n])));
+        const premiums::Factors factors = premiums::factorsOf(n);
+        p.fillRect(cell, colours::toQColor(premiums::colourFor(factors.letter, factors.word)));
         p.fillRect(cell.left(), cell.top(), cell.width(), 1, QColor(0, 0, 0, 90));
         p.fillRect(cell.left(), cell.top(), 1, cell.height(), QColor(0, 0, 0, 90));
         const Picture picture = recordreplay::pictureOf(m_board.at(n));

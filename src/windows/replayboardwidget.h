@@ -6,8 +6,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <array>
-
 // A board drawn as the main window shows it, premium colours and tiles, only to look at: the
 // letters of a record's board with the squares of one entry framed.
 class ReplayBoardWidget : public QWidget
@@ -29,6 +27,4 @@ protected:
 private:
     RecordBoard m_board;
     QList<int> m_marked;
-    std::array<int, board::kSquareCount + 1> m_letterFactor{};
-    std::array<int, board::kSquareCount + 1> m_wordFactor{};
 };

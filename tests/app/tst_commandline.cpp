@@ -53,6 +53,17 @@ void TestCommandLine::understandsTheArguments_data()
     QTest::newRow("two game files")
         << QStringList{program, u"a.txt"_s, u"b.txt"_s} << Action::Mistake << QString()
         << u"Es kann nur ein Spielstand geladen werden."_s;
+    QTest::newRow("--analyse a game") << QStringList{program, u"--analyse"_s, u"a.gcg"_s}
+                                      << Action::Analyse << u"a.gcg"_s << QString();
+    QTest::newRow("--analyse without a game")
+        << QStringList{program, u"--analyse"_s} << Action::Mistake << QString()
+        << u"murmex: Zu \u201E--analyse\u201C fehlt das Spiel."_s;
+    QTest::newRow("--analyse two games")
+        << QStringList{program, u"--analyse"_s, u"a.txt"_s, u"b.txt"_s} << Action::Mistake
+        << QString() << u"Es kann nur ein Spiel analysiert werden."_s;
+    QTest::newRow("--analyse beside --wort")
+        << QStringList{program, u"--wort"_s, u"Haus"_s, u"--analyse"_s} << Action::Mistake
+        << QString() << u"\u201E--wort\u201C und \u201E--analyse\u201C gehen nicht zusammen."_s;
 }
 
 void TestCommandLine::understandsTheArguments()
@@ -147,8 +158,8 @@ void TestCommandLine::onlyAnUnknownOptionWaitsForQt()
 void TestCommandLine::helpListsEveryOptionWithinATerminal()
 {
     const QString help = parseCommandLine({u"murmex"_s, u"--help"_s}).text;
-    for (const QString& option :
-        {u"-h, --help "_s, u"-v, --version "_s, u"  --wort "_s, u"  Spielstand "_s, u"  Wort "_s})
+    for (const QString& option : {u"-h, --help "_s, u"-v, --version "_s, u"  --wort "_s,
+             u"  --analyse "_s, u"  Spielstand "_s, u"  Wort "_s, u"  Spiel "_s})
         QVERIFY2(help.contains(option), qPrintable(option));
     for (const QString& line : help.split(u'\n'))
         QVERIFY2(line.size() <= 80, qPrintable(line));

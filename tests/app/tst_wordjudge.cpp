@@ -3,8 +3,8 @@
 #include "app/wordjudge.h"
 #include "lexicon/wordgraph.h"
 #include "support/fakecompoundjudge.h"
+#include "support/terminalanswer.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,28 +13,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Answer
+TerminalAnswer judge(const QStringList& words, const QByteArray& input,
+    const QString& programDirectory, const QString& fallbackLocation)
 {
-    int status = 0;
-    QByteArray output;
-    QByteArray errors;
-};
-
-Answer judge(const QStringList& words, const QByteArray& input, const QString& programDirectory,
-    const QString& fallbackLocation)
-{
-    QByteArray in = input;
-    QBuffer inputBuffer(&in);
-    Answer answer;
-    QBuffer output(&answer.output);
-    QBuffer errors(&answer.errors);
-    inputBuffer.open(QIODevice::ReadOnly);
-    output.open(QIODevice::WriteOnly);
-    errors.open(QIODevice::WriteOnly);
     FakeCompoundJudge compounds({u"ZIMMERTÜR"_s});
-    answer.status = judgeWords(parseCommandLine(QStringList{u"murmex"_s, u"--wort"_s} + words),
-        programDirectory, fallbackLocation, compounds, {inputBuffer, output, errors});
-    return answer;
+    return answerOnTerminal(input, [&](Terminal terminal) {
+        return judgeWords(parseCommandLine(QStringList{u"murmex"_s, u"--wort"_s} + words),
+            programDirectory, fallbackLocation, compounds, terminal);
+    });
 }
 
 } // namespace
@@ -87,7 +73,7 @@ private Q_SLOTS:
         QFETCH(QStringList, words);
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, output);
-        const Answer answer = judge(words, input, m_program.path(), m_user.path());
+        const TerminalAnswer answer = judge(words, input, m_program.path(), m_user.path());
         QCOMPARE(answer.output, output);
         QCOMPARE(answer.errors, QByteArray());
         QCOMPARE(answer.status, EXIT_SUCCESS);
@@ -97,7 +83,7 @@ private Q_SLOTS:
     void unreadableGraphIsTold()
     {
         QTemporaryDir empty;
-        const Answer answer = judge({u"Haus"_s}, {}, empty.path(), m_user.path());
+        const TerminalAnswer answer = judge({u"Haus"_s}, {}, empty.path(), m_user.path());
         QCOMPARE(answer.output, QByteArray());
         QCOMPARE(QString::fromUtf8(answer.errors),
             u"murmex: Das Lexikon \u201E"_s + empty.filePath(u"german.dawg"_s)

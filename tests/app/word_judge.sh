@@ -6,21 +6,10 @@
 # Usage: word_judge.sh PATH_TO_MURMEX
 set -euo pipefail
 built=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/bin/Spiele" "$work/home"
+source "$(dirname "$0")/terminal.sh"
+mkdir -p "$work/bin/Spiele"
 cp "$built" "$(dirname "$built")/german.dawg" "$work/bin/"
 printf 'HAUZ\r\n' >"$work/bin/Spiele/mein_wörterbuch.txt"
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-# No display, no platform plugin chosen, a bare locale: nothing of the desktop is needed.
-murmex() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C HOME="$work/home" \
-        XDG_DATA_HOME="$work/home/data" "$1/murmex" "${@:2}"
-}
 
 printf 'HAUS\tbekannt\nSTRASSE\tbekannt\nMAIFEST\tzusammengesetzt\nHAUZ\tbekannt\nZIMMERTUER\tunbekannt\nx1\tunbekannt\nM\303\244h-Test\tunbekannt\n' >"$work/expected"
 

@@ -281,3 +281,17 @@ h_onto_rack() {
     click "$x" "$y"
     sleep 0.3
 }
+
+# The bag's tiles of the cells named, double-clicked onto the rack slot by slot from the shown
+# bag, which is hidden again.
+draw_onto_rack() {
+    press $bag_command
+    expect_colour "the shown bag" "$tile" bag "$1"
+    local slot=0 tile_number
+    for tile_number in "$@"; do
+        double_click bag "$tile_number"
+        expect_colour "rack slot $slot" "$tile" slot $slot
+        slot=$((slot + 1))
+    done
+    press $bag_command
+}

@@ -70,15 +70,7 @@ e2e_wait "'Am Zug' shows nothing" has_ink $turn_x $turn_y $(px 2715) $(px 300)
 shot 2_anna
 
 # --- Anna: H A U S E N T onto the rack, HAUS across H8 to H11, fixed.
-press $bag_command
-expect_colour "the shown bag" "$tile" bag 34
-slot=0
-for tile_number in 34 1 87 74 14 54 81; do
-    double_click bag $tile_number
-    expect_colour "rack slot $slot" "$tile" slot $slot
-    slot=$((slot + 1))
-done
-press $bag_command
+draw_onto_rack 34 1 87 74 14 54 81
 for slot in 0 1 2 3; do
     drag slot $slot square $((113 + slot))
     expect_colour "square $((113 + slot)) after the drop" "$tile" square $((113 + slot))

@@ -23,15 +23,7 @@ save() {
 e2e_start_program
 
 # H A U S E N T onto the rack from the shown bag: seven tiles, the first move.
-press $bag_command
-expect_colour "the shown bag" "$tile" bag 34
-slot=0
-for tile_number in 34 1 87 74 14 54 81; do
-    double_click bag $tile_number
-    expect_colour "rack slot $slot" "$tile" slot $slot
-    slot=$((slot + 1))
-done
-press $bag_command
+draw_onto_rack 34 1 87 74 14 54 81
 expect_colour "H8 before typing" "$double_word" square 113
 
 # A click on H8 puts the cursor there, across; the letters follow it.

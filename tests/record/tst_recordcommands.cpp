@@ -50,6 +50,14 @@ void twoPlayers(Murmex& m)
     setPlayers(m, Players::named({u"Anna"_s, u"Bert"_s}));
 }
 
+// Anna at the board holds Q and E.
+void annaAndBertWithQE(Murmex& m)
+{
+    twoPlayers(m);
+    fixture::putOnRack(m, 0, u'Q');
+    fixture::putOnRack(m, 1, u'E');
+}
+
 void fix(Murmex& m, FakePlatform& fake)
 {
     Command3_Click(m, fake.platform());
@@ -173,9 +181,7 @@ void TestRecordCommands::exchangeAndPass()
     Game game;
     Murmex& m = game.m;
     FakePlatform& fake = game.fake;
-    twoPlayers(m);
-    fixture::putOnRack(m, 0, u'Q');
-    fixture::putOnRack(m, 1, u'E');
+    annaAndBertWithQE(m);
     tauschen_Click(m, fake.platform());
     QVERIFY(m.record.entries().isEmpty());
     QVERIFY(fake.messages().constLast().text.contains(u"ins Säckchen"_s));
@@ -202,9 +208,7 @@ void TestRecordCommands::sixScorelessTurnsEndTheGame()
     Game game;
     Murmex& m = game.m;
     FakePlatform& fake = game.fake;
-    twoPlayers(m);
-    fixture::putOnRack(m, 0, u'Q');
-    fixture::putOnRack(m, 1, u'E');
+    annaAndBertWithQE(m);
     fixture::leaveInBag(m, 2); // the unseen tiles, Bert's rack
     const QString unseen = bagLetters(m);
     fake.typeNextText(u"ZZZ"_s);
@@ -233,9 +237,7 @@ void TestRecordCommands::goingOutCountsTheOthersRacks()
     Game game;
     Murmex& m = game.m;
     FakePlatform& fake = game.fake;
-    twoPlayers(m);
-    fixture::putOnRack(m, 0, u'Q');
-    fixture::putOnRack(m, 1, u'E');
+    annaAndBertWithQE(m);
     passen_Click(m, fake.platform());
     m.spielsituationShown = true;
     fixture::lay(m, 113, u'A');

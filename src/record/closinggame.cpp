@@ -2,6 +2,7 @@
 #include "record/closinggame.h"
 
 #include "model/murmex.h"
+#include "model/tileset.h"
 #include "platform/platform.h"
 #include "record/endofgame.h"
 #include "record/recordcommands.h"
@@ -21,8 +22,7 @@ std::optional<QString> rackAnswer(const QString& answer)
         if (c.isSpace() || c == u',')
             continue;
         const QChar letter = c.toUpper();
-        if (letter != kRackBlank
-            && !QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ").contains(letter))
+        if (letter != kRackBlank && !tiles::isTileLetter(letter))
             return std::nullopt;
         letters += letter;
     }

@@ -22,10 +22,11 @@ std::optional<int> playerWhoWentOut(const Murmex& m)
         const auto* turn = std::get_if<Turn>(&entries.at(i));
         if (!turn)
             continue;
-        const bool emptied = !turn->rack || rackLetters(m).isEmpty();
-        if (std::holds_alternative<Placement>(turn->move) && emptied && bagLetters(m).isEmpty())
-            return m.record.playerOf(i);
-        return std::nullopt;
+        // The window asks after every action: the letters are read only after a placement.
+        if (!std::holds_alternative<Placement>(turn->move) || !bagLetters(m).isEmpty()
+            || (turn->rack && !rackLetters(m).isEmpty()))
+            return std::nullopt;
+        return m.record.playerOf(i);
     }
     return std::nullopt;
 }

@@ -31,7 +31,6 @@ namespace {
 // The record's own columns, then the analysis's.
 constexpr int kRecordColumns = 6;
 constexpr int kColumns = kRecordColumns + 4;
-constexpr int kMoveColumn = 3;
 
 QLabel* addLabel(QWidget* parent, const QString& name)
 {
@@ -107,8 +106,8 @@ RecordWindow::RecordWindow(
     m_rows->setSelectionMode(QAbstractItemView::SingleSelection);
     m_rows->setTabKeyNavigation(false);
     m_rows->setWordWrap(false);
-    m_rows->horizontalHeader()->setStretchLastSection(false);
-    m_rows->horizontalHeader()->setSectionResizeMode(kMoveColumn, QHeaderView::Stretch);
+    // The notes, empty until the game is analysed, take the room left.
+    m_rows->horizontalHeader()->setStretchLastSection(true);
     m_rows->setMinimumWidth(560);
     m_rows->installEventFilter(this);
     grid->addWidget(m_rows, 2, 0, 2, 1);
@@ -240,10 +239,8 @@ void RecordWindow::rebuild()
         }
     }
     showAnalysis();
-    for (int column = 0; column < kColumns; ++column) {
-        if (column != kMoveColumn)
-            m_rows->resizeColumnToContents(column);
-    }
+    for (int column = 0; column < kColumns - 1; ++column)
+        m_rows->resizeColumnToContents(column);
     m_rows->setUpdatesEnabled(true);
     buildChart();
     choose(keepChoice ? chosen : std::nullopt);

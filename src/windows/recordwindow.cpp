@@ -5,6 +5,8 @@
 #include "appearance/colours.h"
 #include "appearance/fonts.h"
 #include "appearance/palettes.h"
+#include "lexicon/graphnotice.h"
+#include "lexicon/lexicon.h"
 #include "record/recordprintout.h"
 #include "record/recordrows.h"
 #include "windows/replayboardwidget.h"
@@ -209,7 +211,15 @@ void RecordWindow::choose(std::optional<qsizetype> entry)
 
 void RecordWindow::analyse()
 {
-    m_analysis = Analysis{m_record, analyseGame(m_record, m_lexicon())};
+    const Lexicon& lexicon = m_lexicon();
+    if (lexicon.graphAvailable()) {
+        std::vector<AnalysedTurn> turns = analyseGame(m_record, lexicon);
+        QStringList summary = analysisrows::summaryLines(m_record, turns);
+        m_analysis = Analysis{m_record, std::move(turns), std::move(summary)};
+    } else {
+        // Without the German words every move would look unknown and no move possible.
+        m_analysis = Analysis{m_record, {}, {noAnalysisWithoutGraph(lexicon.graphPath())}};
+    }
     rebuild();
 }
 
@@ -263,8 +273,7 @@ void RecordWindow::showAnalysis()
             m_rows->setItem(i, column, item);
         }
     }
-    const QStringList summary
-        = m_analysis ? analysisrows::summaryLines(m_record, m_analysis->turns) : QStringList();
+    const QStringList summary = m_analysis ? m_analysis->summary : QStringList();
     m_summary->setText(summary.join(u'\n'));
     m_summary->setVisible(!summary.isEmpty());
 }

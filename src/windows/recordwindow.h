@@ -71,6 +71,8 @@ private:
     {
         GameRecord record;
         std::vector<AnalysedTurn> turns;
+        // Each player's sums, or why nothing was analysed.
+        QStringList summary;
     };
     std::optional<Analysis> m_analysis;
     QLabel* m_totals = nullptr;

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void printsToPdfWithoutPrinter();
     void analysingFillsTheColumnsUntilTheRecordChanges();
     void theMenuItemOpensAndAnalyses();
+    void withoutTheGraphNothingIsAnalysed();
 
 private:
     RecordWindow* open();
@@ -350,6 +351,20 @@ void TestRecordWindow::theMenuItemOpensAndAnalyses()
     auto* window = m_shown->window.findChild<RecordWindow*>();
     QVERIFY(window && window->isVisible());
     QCOMPARE(analysisTexts(rows(window), 4).at(0), u" 62 STRANDEN H10 - O10"_s);
+}
+
+// Every move would look unknown: the player is told why instead.
+void TestRecordWindow::withoutTheGraphNothingIsAnalysed()
+{
+    QVERIFY(QFile::remove(m_program->filePath(u"german.dawg"_s)));
+    m_shown->m.record = fixture::analysedGame();
+    RecordWindow* window = open();
+    QVERIFY(window);
+    window->findChild<QPushButton*>(u"analysieren"_s)->click();
+    QCOMPARE(analysisTexts(rows(window), 0), QStringList(4));
+    QVERIFY(window->findChild<QLabel*>(u"analyse"_s)
+                ->text()
+                .startsWith(u"Keine Analyse: die Wortliste "_s));
 }
 
 QTEST_MAIN(TestRecordWindow)

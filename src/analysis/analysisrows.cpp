@@ -2,6 +2,8 @@
 #include "analysis/analysisrows.h"
 
 #include "analysis/playersummary.h"
+#include "lexicon/graphnotice.h"
+#include "lexicon/lexicon.h"
 #include "record/gamerecord.h"
 #include "scoring/resultline.h"
 
@@ -39,6 +41,15 @@ QString summaryLine(const QString& name, const PlayerSummary& summary)
 }
 
 } // namespace
+
+Outcome analyse(const GameRecord& record, const Lexicon& lexicon)
+{
+    if (!lexicon.graphAvailable())
+        return {{}, {noAnalysisWithoutGraph(lexicon.graphPath())}};
+    std::vector<AnalysedTurn> turns = analyseGame(record, lexicon);
+    QStringList summary = summaryLines(record, turns);
+    return {std::move(turns), std::move(summary)};
+}
 
 QList<Row> rows(const GameRecord& record, const std::vector<AnalysedTurn>& turns)
 {

@@ -10,10 +10,21 @@
 #include <vector>
 
 class GameRecord;
+class Lexicon;
 
 // What the "Spielverlauf" shows of an analysis beside the record's rows; the window only lays
 // it out.
 namespace analysisrows {
+
+// What "Partie analysieren" found: every turn analysed and each player's sums, or, without the
+// German words, nothing but why: every move would look unknown and none possible.
+struct Outcome
+{
+    std::vector<AnalysedTurn> turns;
+    QStringList summary;
+};
+
+Outcome analyse(const GameRecord& record, const Lexicon& lexicon);
 
 struct Row
 {

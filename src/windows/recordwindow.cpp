@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/recordwindow.h"
 
-#include "analysis/analysisrows.h"
 #include "appearance/colours.h"
 #include "appearance/fonts.h"
 #include "appearance/palettes.h"
-#include "lexicon/graphnotice.h"
-#include "lexicon/lexicon.h"
 #include "record/recordprintout.h"
 #include "record/recordrows.h"
 #include "windows/replayboardwidget.h"
@@ -33,6 +30,14 @@ namespace {
 // The record's own columns, then the analysis's.
 constexpr int kRecordColumns = 6;
 constexpr int kColumns = kRecordColumns + 4;
+
+// Numbers to the right, texts to the left.
+void setCell(QTableWidget* table, int row, int column, const QString& text, bool number)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    table->setItem(row, column, item);
+}
 
 QLabel* addLabel(QWidget* parent, const QString& name)
 {
@@ -211,15 +216,7 @@ void RecordWindow::choose(std::optional<qsizetype> entry)
 
 void RecordWindow::analyse()
 {
-    const Lexicon& lexicon = m_lexicon();
-    if (lexicon.graphAvailable()) {
-        std::vector<AnalysedTurn> turns = analyseGame(m_record, lexicon);
-        QStringList summary = analysisrows::summaryLines(m_record, turns);
-        m_analysis = Analysis{m_record, std::move(turns), std::move(summary)};
-    } else {
-        // Without the German words every move would look unknown and no move possible.
-        m_analysis = Analysis{m_record, {}, {noAnalysisWithoutGraph(lexicon.graphPath())}};
-    }
+    m_analysis = Analysis{m_record, analysisrows::analyse(m_record, m_lexicon())};
     rebuild();
 }
 
@@ -241,12 +238,8 @@ void RecordWindow::rebuild()
     for (int i = 0; i < int(rows.size()); ++i) {
         const recordrows::Row& row = rows.at(i);
         const QString cells[] = {row.number, row.player, row.rack, row.move, row.points, row.total};
-        for (int column = 0; column < kRecordColumns; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            const bool number = column == 0 || column >= 4;
-            item->setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
-            m_rows->setItem(i, column, item);
-        }
+        for (int column = 0; column < kRecordColumns; ++column)
+            setCell(m_rows, i, column, cells[column], column == 0 || column >= 4);
     }
     showAnalysis();
     for (int column = 0; column < kColumns - 1; ++column)
@@ -261,19 +254,17 @@ void RecordWindow::showAnalysis()
     // Stale results must not show once the record changed.
     if (m_analysis && m_analysis->record != m_record)
         m_analysis.reset();
-    const QList<analysisrows::Row> rows
-        = m_analysis ? analysisrows::rows(m_record, m_analysis->turns) : QList<analysisrows::Row>();
+    const QList<analysisrows::Row> rows = m_analysis
+        ? analysisrows::rows(m_record, m_analysis->outcome.turns)
+        : QList<analysisrows::Row>();
     for (int i = 0; i < m_rows->rowCount(); ++i) {
         const analysisrows::Row row = rows.value(i);
-        const QString cells[] = {row.best, row.rank, row.missed, row.notes};
-        for (int column = kRecordColumns; column < kColumns; ++column) {
-            auto* item = new QTableWidgetItem(cells[column - kRecordColumns]);
-            const bool number = column == kRecordColumns + 1 || column == kRecordColumns + 2;
-            item->setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
-            m_rows->setItem(i, column, item);
-        }
+        setCell(m_rows, i, kRecordColumns, row.best, false);
+        setCell(m_rows, i, kRecordColumns + 1, row.rank, true);
+        setCell(m_rows, i, kRecordColumns + 2, row.missed, true);
+        setCell(m_rows, i, kRecordColumns + 3, row.notes, false);
     }
-    const QStringList summary = m_analysis ? m_analysis->summary : QStringList();
+    const QStringList summary = m_analysis ? m_analysis->outcome.summary : QStringList();
     m_summary->setText(summary.join(u'\n'));
     m_summary->setVisible(!summary.isEmpty());
 }
@@ -290,7 +281,7 @@ void RecordWindow::showChosen()
         m_board->display(m_replay->end(), {});
     m_bestMoves->clear();
     if (m_analysis && chosen)
-        m_bestMoves->addItems(analysisrows::bestMoves(m_analysis->turns, *chosen));
+        m_bestMoves->addItems(analysisrows::bestMoves(m_analysis->outcome.turns, *chosen));
     // A line through the chart marks the entry whose board is shown.
     QChart* chart = m_chartView->chart();
     for (QAbstractSeries* series : chart->series()) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "analysis/gameanalysis.h"
+#include "analysis/analysisrows.h"
 #include "platform/qt/qtmessageboxes.h"
 #include "record/gamerecord.h"
 #include "record/recordreplay.h"
@@ -70,9 +70,7 @@ private:
     struct Analysis
     {
         GameRecord record;
-        std::vector<AnalysedTurn> turns;
-        // Each player's sums, or why nothing was analysed.
-        QStringList summary;
+        analysisrows::Outcome outcome;
     };
     std::optional<Analysis> m_analysis;
     QLabel* m_totals = nullptr;

@@ -13,6 +13,7 @@ class TestAnalysisRows : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void analysedWithTheWordsOnly();
     void aRowPerEntry_data();
     void aRowPerEntry();
     void entriesThatAreNoTurnStayEmpty();
@@ -30,6 +31,21 @@ void TestAnalysisRows::initTestCase()
 {
     m_record = fixture::analysedGame();
     m_turns = analyseGame(m_record, m_words.lexicon);
+}
+
+// Without the graph every move would look unknown: nothing is analysed, the player told why.
+void TestAnalysisRows::analysedWithTheWordsOnly()
+{
+    const analysisrows::Outcome found = analysisrows::analyse(m_record, m_words.lexicon);
+    QCOMPARE(found.turns.size(), m_turns.size());
+    QCOMPARE(found.summary, analysisrows::summaryLines(m_record, m_turns));
+
+    const QString missing = m_words.directory.filePath(u"fehlt.dawg"_s);
+    const analysisrows::Outcome none = analysisrows::analyse(m_record, Lexicon(missing));
+    QVERIFY(none.turns.empty());
+    QCOMPARE(none.summary,
+        QStringList{u"Keine Analyse: die Wortliste "_s + QDir::toNativeSeparators(missing)
+            + u" konnte nicht gelesen werden."_s});
 }
 
 void TestAnalysisRows::aRowPerEntry_data()

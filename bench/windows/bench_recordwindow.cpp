@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "lexicon/lexicon.h"
 #include "platform/printer.h"
 #include "record/gcgreader.h"
 #include "record/gcgwriter.h"
@@ -35,7 +36,10 @@ void BenchRecordWindow::showFortyEntries()
     QWidget mainWindow;
     NoPrinter printer;
     GameRecord record;
-    RecordWindow window(record, printer, &mainWindow);
+    // Nothing is analysed here.
+    const Lexicon lexicon{QString()};
+    RecordWindow window(
+        record, [&lexicon]() -> const Lexicon& { return lexicon; }, printer, &mainWindow);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     bool even = false;

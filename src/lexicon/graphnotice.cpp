@@ -16,3 +16,9 @@ QString noSuggestionsWithoutGraph(const QString& graphPath)
     return u"Keine Zugvorschläge: die Wortliste " + QDir::toNativeSeparators(graphPath)
         + u" konnte nicht gelesen werden.";
 }
+
+QString noAnalysisWithoutGraph(const QString& graphPath)
+{
+    return u"Keine Analyse: die Wortliste " + QDir::toNativeSeparators(graphPath)
+        + u" konnte nicht gelesen werden.";
+}

@@ -8,3 +8,5 @@
 QString unreadableGraphNotice(const QString& graphPath);
 // Why "Zugvorschläge" has nothing to offer then.
 QString noSuggestionsWithoutGraph(const QString& graphPath);
+// Why "Partie analysieren" measures nothing then.
+QString noAnalysisWithoutGraph(const QString& graphPath);

@@ -87,6 +87,11 @@ void MainWindow::connectCommands()
             renderDictionary();
         }
     };
+    const auto recordWindow = [this]() -> RecordWindow& {
+        return loadedSideWindow<RecordWindow>(
+            this, m_murmex.record, [this]() -> const Lexicon& { return m_session.lexicon(); },
+            m_printer);
+    };
     const auto ende = [this, &m, &platform] {
         if (Command7_Click(m, platform))
             close();
@@ -112,9 +117,12 @@ void MainWindow::connectCommands()
         {MenuItem{spiel, "mnu_spielende", {}, nullptr, [&m] { return canEndGame(m); }},
             QStringLiteral("Spielende"), [&m, &platform] { spielende_Click(m, platform); }},
         {MenuItem{spiel, "mnu_spielverlauf", {QKeySequence(Qt::Key_F7)}},
-            QStringLiteral("Spielverlauf"),
-            [this] {
-                bringForward(loadedSideWindow<RecordWindow>(this, m_murmex.record, m_printer));
+            QStringLiteral("Spielverlauf"), [recordWindow] { bringForward(recordWindow()); }},
+        {MenuItem{spiel, "mnu_analysieren"}, QStringLiteral("Partie analysieren"),
+            [recordWindow] {
+                RecordWindow& window = recordWindow();
+                bringForward(window);
+                window.analyse();
             }},
         {Separator{spiel}},
         {MenuItem{spiel, "mnu_optionen"}, QStringLiteral("Optionen"), [this] { showOptionen(); }},

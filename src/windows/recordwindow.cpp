@@ -16,14 +16,28 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
+
+// The record's own columns, then the analysis's.
+constexpr int kRecordColumns = 6;
+constexpr int kColumns = kRecordColumns + 4;
+
+// Numbers to the right, texts to the left.
+void setCell(QTableWidget* table, int row, int column, const QString& text, bool number)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    table->setItem(row, column, item);
+}
 
 QLabel* addLabel(QWidget* parent, const QString& name)
 {
@@ -54,9 +68,11 @@ bool samePast(const GameRecord& a, const GameRecord& b, qsizetype index)
 
 } // namespace
 
-RecordWindow::RecordWindow(const GameRecord& record, Printer& printer, QWidget* mainWindow)
+RecordWindow::RecordWindow(
+    const GameRecord& record, LexiconSource lexicon, Printer& printer, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Window)
     , m_record(record)
+    , m_lexicon(std::move(lexicon))
     , m_printer(printer)
     , m_messages(this)
 {
@@ -78,12 +94,16 @@ RecordWindow::RecordWindow(const GameRecord& record, Printer& printer, QWidget* 
     m_totals->setFont(totalsFont);
     m_totals->setWordWrap(true);
     grid->addWidget(m_totals, 0, 0, 1, 2);
+    m_summary = addLabel(this, QStringLiteral("analyse"));
+    m_summary->hide();
+    grid->addWidget(m_summary, 1, 0, 1, 2);
 
-    m_rows = new QTableWidget(0, 6, this);
+    m_rows = new QTableWidget(0, kColumns, this);
     m_rows->setObjectName(QStringLiteral("verlauf"));
-    m_rows->setHorizontalHeaderLabels(
-        {QStringLiteral("Nr."), QStringLiteral("Spieler"), QStringLiteral("Bänkchen"),
-            QStringLiteral("Zug"), QStringLiteral("Punkte"), QStringLiteral("Stand")});
+    m_rows->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Spieler"),
+        QStringLiteral("Bänkchen"), QStringLiteral("Zug"), QStringLiteral("Punkte"),
+        QStringLiteral("Stand"), QStringLiteral("Bester Zug"), QStringLiteral("Rang"),
+        QStringLiteral("verschenkt"), QStringLiteral("Hinweis")});
     m_rows->setFont(fonts::fixedPitch(10));
     m_rows->horizontalHeader()->setFont(fonts::general(9));
     m_rows->verticalHeader()->hide();
@@ -93,52 +113,65 @@ RecordWindow::RecordWindow(const GameRecord& record, Printer& printer, QWidget* 
     m_rows->setSelectionMode(QAbstractItemView::SingleSelection);
     m_rows->setTabKeyNavigation(false);
     m_rows->setWordWrap(false);
-    m_rows->horizontalHeader()->setStretchLastSection(false);
-    m_rows->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    // The notes, empty until the game is analysed, take the room left.
+    m_rows->horizontalHeader()->setStretchLastSection(true);
     m_rows->setMinimumWidth(560);
     m_rows->installEventFilter(this);
-    grid->addWidget(m_rows, 1, 0, 2, 1);
+    grid->addWidget(m_rows, 2, 0, 2, 1);
 
     m_caption = addLabel(this, QStringLiteral("brettzeile"));
     m_caption->setWordWrap(true);
     auto* right = new QVBoxLayout;
     right->addWidget(m_caption);
+    auto* boardAndMoves = new QHBoxLayout;
     m_board = new ReplayBoardWidget(this);
     m_board->setObjectName(QStringLiteral("brett"));
-    right->addWidget(m_board, 3);
-    grid->addLayout(right, 1, 1);
+    boardAndMoves->addWidget(m_board, 3);
+    m_bestMoves = new QListWidget(this);
+    m_bestMoves->setObjectName(QStringLiteral("bestezuege"));
+    m_bestMoves->setFont(fonts::fixedPitch(10));
+    m_bestMoves->setFocusPolicy(Qt::NoFocus);
+    m_bestMoves->setSelectionMode(QAbstractItemView::NoSelection);
+    m_bestMoves->setMinimumWidth(QFontMetrics(m_bestMoves->font()).horizontalAdvance(u'0') * 26);
+    boardAndMoves->addWidget(m_bestMoves, 1);
+    right->addLayout(boardAndMoves, 3);
+    grid->addLayout(right, 2, 1);
 
     m_chartView = new QChartView(this);
     m_chartView->setObjectName(QStringLiteral("diagramm"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(220);
-    grid->addWidget(m_chartView, 2, 1);
-    grid->setRowStretch(1, 3);
-    grid->setRowStretch(2, 2);
+    grid->addWidget(m_chartView, 3, 1);
+    grid->setRowStretch(2, 3);
+    grid->setRowStretch(3, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
 
     auto* buttons = new QHBoxLayout;
     QPushButton* aktuell
         = addButton(this, QStringLiteral("aktuell"), QStringLiteral("Zum aktuellen Stand"));
+    QPushButton* analysieren
+        = addButton(this, QStringLiteral("analysieren"), QStringLiteral("Partie analysieren"));
     QPushButton* drucken = addButton(this, QStringLiteral("drucken"), QStringLiteral("Drucken"));
     QPushButton* schliessen
         = addButton(this, QStringLiteral("schliessen"), QStringLiteral("Schließen"));
     buttons->addWidget(aktuell);
     buttons->addWidget(drucken);
+    buttons->addWidget(analysieren);
     buttons->addStretch(1);
     buttons->addWidget(schliessen);
-    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addLayout(buttons, 4, 0, 1, 2);
 
     connect(m_rows, &QTableWidget::itemSelectionChanged, this, [this] { showChosen(); });
     connect(aktuell, &QPushButton::clicked, this, [this] { choose(std::nullopt); });
+    connect(analysieren, &QPushButton::clicked, this, [this] { analyse(); });
     connect(drucken, &QPushButton::clicked, this,
         [this] { recordprintout::print(m_record, m_printer, m_messages); });
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
 
     // On a small screen the board, the chart and "Schließen" would lie beyond its edge; a
     // window manager's frame takes some of the height as well.
-    QSize size(1180, 760);
+    QSize size(1480, 800);
     if (const QScreen* shownOn = screen())
         size = size.boundedTo(shownOn->availableGeometry().size() - QSize(0, 40));
     resize(size);
@@ -181,6 +214,12 @@ void RecordWindow::choose(std::optional<qsizetype> entry)
     showChosen();
 }
 
+void RecordWindow::analyse()
+{
+    m_analysis = Analysis{m_record, analysisrows::analyse(m_record, m_lexicon())};
+    rebuild();
+}
+
 void RecordWindow::rebuild()
 {
     const std::optional<qsizetype> chosen = chosenEntry();
@@ -199,18 +238,35 @@ void RecordWindow::rebuild()
     for (int i = 0; i < int(rows.size()); ++i) {
         const recordrows::Row& row = rows.at(i);
         const QString cells[] = {row.number, row.player, row.rack, row.move, row.points, row.total};
-        for (int column = 0; column < 6; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            const bool number = column == 0 || column >= 4;
-            item->setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
-            m_rows->setItem(i, column, item);
-        }
+        for (int column = 0; column < kRecordColumns; ++column)
+            setCell(m_rows, i, column, cells[column], column == 0 || column >= 4);
     }
-    for (const int column : {0, 1, 2, 4, 5})
+    showAnalysis();
+    for (int column = 0; column < kColumns - 1; ++column)
         m_rows->resizeColumnToContents(column);
     m_rows->setUpdatesEnabled(true);
     buildChart();
     choose(keepChoice ? chosen : std::nullopt);
+}
+
+void RecordWindow::showAnalysis()
+{
+    // Stale results must not show once the record changed.
+    if (m_analysis && m_analysis->record != m_record)
+        m_analysis.reset();
+    const QList<analysisrows::Row> rows = m_analysis
+        ? analysisrows::rows(m_record, m_analysis->outcome.turns)
+        : QList<analysisrows::Row>();
+    for (int i = 0; i < m_rows->rowCount(); ++i) {
+        const analysisrows::Row row = rows.value(i);
+        setCell(m_rows, i, kRecordColumns, row.best, false);
+        setCell(m_rows, i, kRecordColumns + 1, row.rank, true);
+        setCell(m_rows, i, kRecordColumns + 2, row.missed, true);
+        setCell(m_rows, i, kRecordColumns + 3, row.notes, false);
+    }
+    const QStringList summary = m_analysis ? m_analysis->outcome.summary : QStringList();
+    m_summary->setText(summary.join(u'\n'));
+    m_summary->setVisible(!summary.isEmpty());
 }
 
 void RecordWindow::showChosen()
@@ -223,6 +279,9 @@ void RecordWindow::showChosen()
         m_board->display(m_replay->boardAfter(*chosen), m_replay->squaresOf(*chosen));
     else
         m_board->display(m_replay->end(), {});
+    m_bestMoves->clear();
+    if (m_analysis && chosen)
+        m_bestMoves->addItems(analysisrows::bestMoves(m_analysis->outcome.turns, *chosen));
     // A line through the chart marks the entry whose board is shown.
     QChart* chart = m_chartView->chart();
     for (QAbstractSeries* series : chart->series()) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "lexicon/wordgraph.h"
 #include "model/murmex.h"
 #include "record/recordrows.h"
+#include "support/analysedgame.h"
 #include "support/cellsnapshot.h"
 #include "support/programwindow.h"
 #include "windows/recordwindow.h"
@@ -12,6 +14,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -35,6 +38,9 @@ private Q_SLOTS:
     void followsTheRecord();
     void chartHasALinePerPlayer();
     void printsToPdfWithoutPrinter();
+    void analysingFillsTheColumnsUntilTheRecordChanges();
+    void theMenuItemOpensAndAnalyses();
+    void withoutTheGraphNothingIsAnalysed();
 
 private:
     RecordWindow* open();
@@ -56,12 +62,33 @@ GameRecord fourEntries()
     return record;
 }
 
-QStringList rowTexts(const QTableWidget* table, int row)
+QStringList cellTexts(const QTableWidget* table, int row, int first, int count)
 {
     QStringList texts;
-    for (int column = 0; column < table->columnCount(); ++column)
+    for (int column = first; column < first + count; ++column)
         texts.append(table->item(row, column)->text());
     return texts;
+}
+
+// The record's own columns.
+QStringList rowTexts(const QTableWidget* table, int row)
+{
+    return cellTexts(table, row, 0, 6);
+}
+
+// "Bester Zug", "Rang", "verschenkt" and "Hinweis".
+QStringList analysisTexts(const QTableWidget* table, int row)
+{
+    return cellTexts(table, row, 6, 4);
+}
+
+QStringList bestMovesShown(const RecordWindow* window)
+{
+    const auto* list = window->findChild<QListWidget*>(u"bestezuege"_s);
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    return lines;
 }
 
 QTableWidget* rows(const RecordWindow* window)
@@ -87,6 +114,9 @@ QString shownLetters(const ReplayBoardWidget* view, const QList<int>& squares)
 void TestRecordWindow::init()
 {
     m_program = std::make_unique<QTemporaryDir>();
+    // The session takes the graph beside the program as its lexicon.
+    QVERIFY(WordGraph::fromWords(fixture::kAnalysedGameWords)
+                .write(m_program->filePath(u"german.dawg"_s)));
     m_shown = std::make_unique<ProgramWindow>(m_program->path());
     QVERIFY(m_shown->show());
 }
@@ -273,6 +303,68 @@ void TestRecordWindow::printsToPdfWithoutPrinter()
     const QString pdf = m_program->filePath(u"Spiele/spielverlauf.pdf"_s);
     QVERIFY2(told.contains(pdf), qPrintable(told));
     QVERIFY(QFileInfo(pdf).size() > 0);
+}
+
+// The turns of tests/data/analysed_game.gcg as tst_analysisrows knows them; stale results
+// must not show once the record changed.
+void TestRecordWindow::analysingFillsTheColumnsUntilTheRecordChanges()
+{
+    Murmex& m = m_shown->m;
+    m.record = fixture::analysedGame();
+    RecordWindow* window = open();
+    QVERIFY(window);
+    QTableWidget* table = rows(window);
+    const auto* summary = window->findChild<QLabel*>(u"analyse"_s);
+    QCOMPARE(table->horizontalHeaderItem(6)->text(), u"Bester Zug"_s);
+    QCOMPARE(analysisTexts(table, 0), QStringList(4));
+    QVERIFY(summary->isHidden());
+
+    window->findChild<QPushButton*>(u"analysieren"_s)->click();
+    QCOMPARE(analysisTexts(table, 0), (QStringList{u" 10 HAUS E8 - H8"_s, u"9"_s, u"4"_s, {}}));
+    QCOMPARE(analysisTexts(table, 1), (QStringList{u"nicht analysiert"_s, {}, {}, {}}));
+    QCOMPARE(analysisTexts(table, 3).at(3), u"Siebener möglich"_s);
+    QCOMPARE(analysisTexts(table, 5).at(3), u"Unbekannt: HAUSE"_s);
+    QVERIFY(!summary->isHidden());
+    QVERIFY(summary->text().startsWith(u"Anna: 68 von 75 möglichen Punkten (91 %)"_s));
+    table->selectRow(0);
+    QCOMPARE(bestMovesShown(window).size(), 10);
+    QCOMPARE(bestMovesShown(window).front(), u" 10 HAUS E8 - H8"_s);
+    QCOMPARE(m.record, fixture::analysedGame());
+
+    m.record.add(Turn{Pass{}, std::nullopt});
+    m_shown->window.render();
+    QTRY_COMPARE(table->rowCount(), 7);
+    QCOMPARE(window->chosenEntry(), std::optional<qsizetype>(0));
+    for (int row = 0; row < table->rowCount(); ++row)
+        QCOMPARE(analysisTexts(table, row), QStringList(4));
+    QVERIFY(summary->isHidden());
+    QCOMPARE(bestMovesShown(window), QStringList());
+}
+
+void TestRecordWindow::theMenuItemOpensAndAnalyses()
+{
+    m_shown->m.record = fixture::analysedGame();
+    auto* item = m_shown->window.findChild<QAction*>(u"mnu_analysieren"_s);
+    QVERIFY(item);
+    QCOMPARE(item->text(), u"Partie analysieren"_s);
+    item->trigger();
+    auto* window = m_shown->window.findChild<RecordWindow*>();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(analysisTexts(rows(window), 4).at(0), u" 62 STRANDEN H10 - O10"_s);
+}
+
+// Every move would look unknown: the player is told why instead.
+void TestRecordWindow::withoutTheGraphNothingIsAnalysed()
+{
+    QVERIFY(QFile::remove(m_program->filePath(u"german.dawg"_s)));
+    m_shown->m.record = fixture::analysedGame();
+    RecordWindow* window = open();
+    QVERIFY(window);
+    window->findChild<QPushButton*>(u"analysieren"_s)->click();
+    QCOMPARE(analysisTexts(rows(window), 0), QStringList(4));
+    QVERIFY(window->findChild<QLabel*>(u"analyse"_s)
+                ->text()
+                .startsWith(u"Keine Analyse: die Wortliste "_s));
 }
 
 QTEST_MAIN(TestRecordWindow)

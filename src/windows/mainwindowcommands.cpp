@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 #include <variant>
@@ -89,7 +90,13 @@ void MainWindow::connectCommands()
     };
     const auto recordWindow = [this]() -> RecordWindow& {
         return loadedSideWindow<RecordWindow>(
-            this, m_murmex.record, [this]() -> const Lexicon& { return m_session.lexicon(); },
+            this, m_murmex.record,
+            [this]() -> const Lexicon& {
+                const Lexicon& lexicon = m_session.lexicon();
+                // Its first need may have brought the notice of a missing word list.
+                QTimer::singleShot(0, this, [this] { render(); });
+                return lexicon;
+            },
             m_printer);
     };
     const auto ende = [this, &m, &platform] {
@@ -118,7 +125,7 @@ void MainWindow::connectCommands()
             QStringLiteral("Spielende"), [&m, &platform] { spielende_Click(m, platform); }},
         {MenuItem{spiel, "mnu_spielverlauf", {QKeySequence(Qt::Key_F7)}},
             QStringLiteral("Spielverlauf"), [recordWindow] { bringForward(recordWindow()); }},
-        {MenuItem{spiel, "mnu_analysieren"}, QStringLiteral("Partie analysieren"),
+        {MenuItem{spiel, "mnu_analysieren"}, QStringLiteral("Partie &analysieren"),
             [recordWindow] {
                 RecordWindow& window = recordWindow();
                 bringForward(window);

@@ -73,7 +73,7 @@ void TestMainWindowGame::savePanelSavesUnderTheTypedName()
     QCOMPARE(in<QComboBox>(0, u"Drive"_s)->currentText(), u"/"_s);
     QCOMPARE(in<QTreeWidget>(0, u"Dir"_s)->currentItem()->text(0), u"Spiele"_s);
     QVERIFY(
-        !in<QListWidget>(0, u"File"_s)->findItems(u"optionen.ini"_s, Qt::MatchExactly).isEmpty());
+        in<QListWidget>(0, u"File"_s)->findItems(u"optionen.ini"_s, Qt::MatchExactly).isEmpty());
 
     QTest::keyClicks(in<QLineEdit>(0, u"Datei"_s), u"probe"_s);
     const QString path = m_shown->m.dataDirectory + u"/probe.txt";

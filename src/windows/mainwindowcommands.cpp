@@ -105,9 +105,14 @@ void MainWindow::connectCommands()
     };
 
     const Command commands[] = {
-        {MenuItem{spiel, "mnu_neu"}, QStringLiteral("&Neu"), neu},
-        {MenuItem{spiel, "mnu_speichern"}, QStringLiteral("&Spielstand speichern"), speichernUnter},
-        {MenuItem{spiel, "mnu_laden"}, QStringLiteral("&Spiel laden"), laden},
+        {MenuItem{spiel, "mnu_neu", {QKeySequence(Qt::CTRL | Qt::Key_N)}}, QStringLiteral("&Neu"),
+            neu},
+        {MenuItem{spiel, "mnu_speichern_kurz", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+            QStringLiteral("Speichern"), [&m, &platform] { saveShortcut_Click(m, platform); }},
+        {MenuItem{spiel, "mnu_speichern", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+            QStringLiteral("&Spielstand speichern"), speichernUnter},
+        {MenuItem{spiel, "mnu_laden", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+            QStringLiteral("&Spiel laden"), laden},
         {MenuItem{spiel, "mnu_importieren"}, QStringLiteral("Spielverlauf &importieren…"),
             [&m, &platform] { importRecord(m, platform); }},
         {Separator{spiel}},
@@ -134,7 +139,8 @@ void MainWindow::connectCommands()
         {Separator{spiel}},
         {MenuItem{spiel, "mnu_optionen"}, QStringLiteral("Optionen"), [this] { showOptionen(); }},
         {Separator{spiel}},
-        {MenuItem{spiel, "mnu_ende"}, QStringLiteral("Ende"), ende},
+        {MenuItem{spiel, "mnu_ende", {QKeySequence(Qt::CTRL | Qt::Key_Q)}}, QStringLiteral("Ende"),
+            ende},
 
         {MenuItem{bearbeiten, "mnu_rueckgaengig", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, nullptr,
              [this] { return m_session.canUndo(); }},

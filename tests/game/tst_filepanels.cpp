@@ -40,6 +40,8 @@ private Q_SLOTS:
     void savesGoToTheGamesOwnFile_data();
     void savesGoToTheGamesOwnFile();
     void quickSave();
+    void saveShortcut_data();
+    void saveShortcut();
     void unnamedGameIsNamedInThePanel_data();
     void unnamedGameIsNamedInThePanel();
     void failedQuickSaveIsReported();
@@ -258,6 +260,29 @@ void TestFilePanels::savesGoToTheGamesOwnFile()
 }
 
 // No panel and no question, even over an existing file; the title stays.
+void TestFilePanels::saveShortcut_data()
+{
+    QTest::addColumn<bool>("quickSaveEnabled");
+    QTest::newRow("quick save enabled: the file written") << true;
+    QTest::newRow("quick save off: the panel") << false;
+}
+
+void TestFilePanels::saveShortcut()
+{
+    QFETCH(bool, quickSaveEnabled);
+    Murmex& m = m_game->m;
+    loadAbc();
+    m.quickSaveEnabled = quickSaveEnabled;
+    fixture::lay(m, 114, u'A');
+    m.boardSaved = false;
+    saveShortcut_Click(m, m_game->fake.platform());
+    QCOMPARE(save().shown, !quickSaveEnabled);
+    QCOMPARE(m.boardSaved, quickSaveEnabled);
+    QCOMPARE(contentOf(u"abc.txt"_s) == gameFile(m), quickSaveEnabled);
+    if (!quickSaveEnabled)
+        QCOMPARE(save().Datei.text(), u"abc"_s);
+}
+
 void TestFilePanels::quickSave()
 {
     Murmex& m = m_game->m;

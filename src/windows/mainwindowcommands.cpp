@@ -166,7 +166,7 @@ void MainWindow::connectCommands()
                     loadedSideWindow<WordSearchWindow>(this, m_session, platform.clipboard));
             }},
 
-        {MenuItem{fragezeichen, "mnu_hilfe"}, QStringLiteral("&Hilfe"),
+        {MenuItem{fragezeichen, "mnu_hilfe", {QKeySequence(Qt::Key_F1)}}, QStringLiteral("&Hilfe"),
             [this] { bringForward(loadedSideWindow<HilfeWindow>(this, m_printer)); }},
         {MenuItem{fragezeichen, "mnu_info"}, QStringLiteral("&Info"),
             [this] { bringForward(loadedSideWindow<InfoWindow>(this)); }},

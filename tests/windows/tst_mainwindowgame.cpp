@@ -180,6 +180,7 @@ void TestMainWindowGame::shortcutsAreShownAndAct_data()
     QTest::newRow("Strg+Umschalt+S") << u"mnu_speichern"_s << QKeySequence(u"Ctrl+Shift+S"_s);
     QTest::newRow("Strg+O") << u"mnu_laden"_s << QKeySequence(u"Ctrl+O"_s);
     QTest::newRow("Strg+Q") << u"mnu_ende"_s << QKeySequence(u"Ctrl+Q"_s);
+    QTest::newRow("F1") << u"mnu_hilfe"_s << QKeySequence(u"F1"_s);
 }
 
 // Each key reaches its menu item, which shows it.

@@ -20,4 +20,9 @@ inline const QColor kUnknownWord{255, 205, 205};
 // The points box while a word of the move is a compound the lexicon lacks, and none unknown.
 inline const QColor kCompoundWord{255, 240, 170};
 
+// The star on the empty centre square.
+inline const QColor kCentreStar{120, 20, 40};
+// The frame of a tile laid in this turn, not yet fixed.
+inline const QColor kLaidTile{200, 30, 30};
+
 } // namespace colours

@@ -47,4 +47,17 @@ Rgb colourFor(int letterFactor, int wordFactor)
     return kPlainColour;
 }
 
+QString nameOf(int letterFactor, int wordFactor)
+{
+    if (wordFactor == 3)
+        return QStringLiteral("Dreifacher Wortwert");
+    if (wordFactor == 2)
+        return QStringLiteral("Doppelter Wortwert");
+    if (letterFactor == 3)
+        return QStringLiteral("Dreifacher Buchstabenwert");
+    if (letterFactor == 2)
+        return QStringLiteral("Doppelter Buchstabenwert");
+    return {};
+}
+
 } // namespace premiums

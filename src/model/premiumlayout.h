@@ -3,6 +3,8 @@
 
 #include "model/rgb.h"
 
+#include <QString>
+
 namespace premiums {
 
 inline constexpr Rgb kTripleWordColour{235, 51, 63};
@@ -21,5 +23,7 @@ Factors factorsOf(int square);
 
 // The background that belongs to a square's multipliers; no square has both above 1.
 Rgb colourFor(int letterFactor, int wordFactor);
+// What a square's multipliers are called, "Dreifacher Wortwert" …; empty for a plain square.
+QString nameOf(int letterFactor, int wordFactor);
 
 } // namespace premiums

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/cellwidget.h"
 
+#include "appearance/colours.h"
+
 #include "appearance/tilepainter.h"
 #include "appearance/twips.h"
 #include "platform/qt/dragpayload.h"
@@ -11,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -32,6 +35,25 @@ void paintArrow(QPainter& p, const QRect& square, bool down)
     p.restore();
 }
 
+void paintStar(QPainter& p, const QRect& square)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(QRectF(square).center());
+    const qreal outer = square.width() * 0.36;
+    const qreal inner = outer * 0.42;
+    QPolygonF star;
+    for (int point = 0; point < 10; ++point) {
+        const qreal radius = point % 2 == 0 ? outer : inner;
+        const qreal angle = qDegreesToRadians(-90.0 + 36.0 * point);
+        star.append({radius * qCos(angle), radius * qSin(angle)});
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(colours::kCentreStar);
+    p.drawPolygon(star);
+    p.restore();
+}
+
 } // namespace
 
 CellWidget::CellWidget(QWidget* parent)
@@ -46,6 +68,14 @@ void CellWidget::display(Picture picture, const QColor& background)
         return;
     m_picture = picture;
     m_background = background;
+    update();
+}
+
+void CellWidget::showMark(Mark mark)
+{
+    if (mark == m_mark)
+        return;
+    m_mark = mark;
     update();
 }
 
@@ -81,6 +111,16 @@ void CellWidget::paintEvent(QPaintEvent*)
     p.fillRect(w - 1, 0, 1, h, light);
     if (!m_picture.isNone())
         p.drawPixmap(2, 2, tilepainter::pixmap(m_picture, devicePixelRatioF()));
+    if (m_mark == Mark::Star)
+        paintStar(p, rect());
+    if (m_mark == Mark::Laid) {
+        // Filled, not drawn as lines, so that it stays sharp at a scale of 2.
+        constexpr int kWidth = 2;
+        p.fillRect(0, 0, w, kWidth, colours::kLaidTile);
+        p.fillRect(0, h - kWidth, w, kWidth, colours::kLaidTile);
+        p.fillRect(0, 0, kWidth, h, colours::kLaidTile);
+        p.fillRect(w - kWidth, 0, kWidth, h, colours::kLaidTile);
+    }
     if (m_arrow != Arrow::None)
         paintArrow(p, rect(), m_arrow == Arrow::Down);
 }

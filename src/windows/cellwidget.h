@@ -36,11 +36,17 @@ public:
     // The typing cursor: an arrow across the square, pointing where the next letter goes.
     enum class Arrow { None, Across, Down };
 
+    // A board square's sign: the star of the empty centre, or the frame of a tile laid in
+    // this turn, which fixed tiles lack.
+    enum class Mark { None, Star, Laid };
+
     explicit CellWidget(QWidget* parent);
 
     void display(Picture picture, const QColor& background);
     void showArrow(Arrow arrow);
     Arrow arrow() const { return m_arrow; }
+    void showMark(Mark mark);
+    Mark mark() const { return m_mark; }
     Picture picture() const { return m_picture; }
 
     // Makes the cell take part in dragging: it gets the focus on a press, follows the mouse
@@ -69,6 +75,7 @@ private:
     Picture m_picture;
     QColor m_background;
     Arrow m_arrow = Arrow::None;
+    Mark m_mark = Mark::None;
     CellRef m_cell;
     Handlers m_handlers;
     // A press that has not yet become a drag or a click.

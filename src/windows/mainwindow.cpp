@@ -10,6 +10,7 @@
 #include "model/boardgeometry.h"
 #include "model/murmex.h"
 #include "model/premiumlayout.h"
+#include "model/statestring.h"
 #include "model/tileset.h"
 #include "record/recordcommands.h"
 #include "windows/cellwidget.h"
@@ -254,10 +255,19 @@ void MainWindow::render()
     const Murmex& m = m_murmex;
     setWindowTitle(m.title);
     for (int n = 1; n <= board::kSquareCount; ++n) {
-        m_squares[n]->display(m.a[n].picture,
+        CellWidget* square = m_squares[n];
+        square->display(m.a[n].picture,
             colours::toQColor(premiums::colourFor(m.letterFactor[n], m.wordFactor[n])));
+        const bool tile = m.a[n].showsPicture();
+        square->showMark(tile && !state::isFixed(m.a[n].state) ? CellWidget::Mark::Laid
+                : !tile && n == board::kCentre                 ? CellWidget::Mark::Star
+                                                               : CellWidget::Mark::None);
+        // Set only when it changes: a drop renders every square.
+        if (const QString name = premiums::nameOf(m.letterFactor[n], m.wordFactor[n]);
+            square->toolTip() != name)
+            square->setToolTip(name);
         const Typing& typing = m_session.typing();
-        m_squares[n]->showArrow(n != typing.square()              ? CellWidget::Arrow::None
+        square->showArrow(n != typing.square()                    ? CellWidget::Arrow::None
                 : typing.direction() == Typing::Direction::Across ? CellWidget::Arrow::Across
                                                                   : CellWidget::Arrow::Down);
     }

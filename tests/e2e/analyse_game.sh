@@ -23,20 +23,8 @@ sleep 0.3
 xdotool key a
 record_window=$(timeout 5 xdotool search --sync --onlyvisible --name '^Spielverlauf$' |
     head -n1) || e2e_fail "no Spielverlauf window"
-read -r rw_x rw_y rw_height < <(xdotool getwindowgeometry --shell "$record_window" |
-    awk -F= '/^(X|Y|HEIGHT)=/ { printf "%s ", $2 } END { print "" }')
 sleep 1
-
-# "Drucken", the second button at the window's foot, without a printer writes spielverlauf.pdf.
-click $((rw_x + 200)) $((rw_y + rw_height - 23))
-e2e_wait "no spielverlauf.pdf" test -s "$data/spielverlauf.pdf"
-box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Spielverlauf$' |
-    grep -vxF "$record_window" | head -n1) || e2e_fail "nothing said about the printout"
-xdotool windowfocus --sync "$box" key Return
-pdftotext -layout "$data/spielverlauf.pdf" "$work/verlauf.txt"
-printed() {
-    grep -qE "$1" "$work/verlauf.txt" || e2e_fail "the printout lacks '$1': $(cat "$work/verlauf.txt")"
-}
+print_record "$record_window"
 printed '^ *Analyse$'
 printed '^ *Anna: 16 von [0-9]+ möglichen Punkten \([0-9]+ %\), [0-9]+ verschenkt, Siebener: 0 von [0-9]+$'
 printed '^ *Bert: 0 von [0-9]+ möglichen Punkten \(0 %\), [0-9]+ verschenkt'

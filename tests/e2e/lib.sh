@@ -307,3 +307,20 @@ import_file() {
     xdotool windowfocus --sync "$dialog" type --delay 30 "$1"
     xdotool key Return
 }
+
+# "Drucken", the second button at the foot of the "Spielverlauf" window, which without a printer
+# writes spielverlauf.pdf into Spiele; its text goes to $work/verlauf.txt for printed.
+print_record() { # record window
+    local x y height box
+    read -r x y height < <(xdotool getwindowgeometry --shell "$1" |
+        awk -F= '/^(X|Y|HEIGHT)=/ { printf "%s ", $2 } END { print "" }')
+    click $((x + 200)) $((y + height - 23))
+    e2e_wait "no spielverlauf.pdf" test -s "$data/spielverlauf.pdf"
+    box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Spielverlauf$' |
+        grep -vxF "$1" | head -n1) || e2e_fail "nothing said about the printout"
+    xdotool windowfocus --sync "$box" key Return
+    pdftotext -layout "$data/spielverlauf.pdf" "$work/verlauf.txt"
+}
+printed() { # extended regular expression
+    grep -qE "$1" "$work/verlauf.txt" || e2e_fail "the printout lacks '$1': $(cat "$work/verlauf.txt")"
+}

@@ -165,17 +165,8 @@ xdotool key Escape
 shows_all() { [ "$(tile_pixels)" = "$now" ]; }
 e2e_poll shows_all || e2e_fail "Escape does not return to the game as it stands"
 
-# "Drucken", the second button at the window's foot, without a printer writes what the window
-# lists into spielverlauf.pdf.
-click $((rw_x + 200)) $((rw_y + rw_height - 23))
-e2e_wait "no spielverlauf.pdf" test -s "$data/spielverlauf.pdf"
-box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Spielverlauf$' |
-    grep -vxF "$record_window" | head -n1) || e2e_fail "nothing said about the printout"
-xdotool windowfocus --sync "$box" key Return
-pdftotext -layout "$data/spielverlauf.pdf" "$work/verlauf.txt"
-printed() {
-    grep -qE "$1" "$work/verlauf.txt" || e2e_fail "the printout lacks '$1': $(cat "$work/verlauf.txt")"
-}
+# The printout lists what the window lists.
+print_record "$record_window"
 printed '^ *Anna +10 +am Zug$'
 printed '^ *Bert +4$'
 printed '^ *1 +Anna +AEHNSTU +HAUS H8 - H11 +10 +10$'

@@ -34,7 +34,7 @@ void play(Murmex& m, FakePlatform& fake, History* history, int steps)
 {
     for (int i = 0; i < steps; ++i) {
         if (history)
-            history->begin(m);
+            history->begin(m, Typing());
         const int square = 136 + (i / 2) % 60;
         if (i % 2 == 0) {
             mouse::drag(m, fake.platform(), CellRef::rack(0), CellRef::board(square));
@@ -42,7 +42,7 @@ void play(Murmex& m, FakePlatform& fake, History* history, int steps)
             a_DblClick(m, square);
         }
         if (history)
-            history->commit(m);
+            history->commit(m, Typing());
     }
 }
 
@@ -52,7 +52,7 @@ void playAndFix(Murmex& m, FakePlatform& fake, History* history, int steps, int 
 {
     for (int i = 0; i < steps; ++i) {
         if (history)
-            history->begin(m);
+            history->begin(m, Typing());
         const int square = fixture::snakeSquare(laid + i / 4);
         if (i % 4 == 0)
             fixture::drawOntoRack(m, 0);
@@ -63,7 +63,7 @@ void playAndFix(Murmex& m, FakePlatform& fake, History* history, int steps, int 
         else
             mouse::drag(m, fake.platform(), CellRef::rack(0), CellRef::board(square));
         if (history)
-            history->commit(m);
+            history->commit(m, Typing());
     }
 }
 

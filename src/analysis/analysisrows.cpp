@@ -71,6 +71,25 @@ QStringList summaryLines(const GameRecord& record, const std::vector<AnalysedTur
     return lines;
 }
 
+recordprintout::Appendix printout(const GameRecord& record, const Outcome& outcome)
+{
+    // Several notes would push the table off the page; they are cut, as in the window's column.
+    constexpr qsizetype kWidestNotes = 30;
+    recordprintout::Appendix appendix{QStringLiteral("Analyse"), outcome.summary,
+        {{{QStringLiteral("Nr."), true}, {QStringLiteral("Bester Zug")},
+             {QStringLiteral("Rang"), true}, {QStringLiteral("verschenkt"), true},
+             {QStringLiteral("Hinweis"), false, kWidestNotes}},
+            {}}};
+    const QList<Row> all = rows(record, outcome.turns);
+    for (qsizetype entry = 0; entry < all.size(); ++entry) {
+        const Row& row = all.at(entry);
+        if (!row.best.isEmpty())
+            appendix.table.rows.append(
+                {QString::number(entry + 1), row.best, row.rank, row.missed, row.notes});
+    }
+    return appendix;
+}
+
 QStringList bestMoves(const std::vector<AnalysedTurn>& turns, qsizetype entry)
 {
     const auto turn = std::find_if(turns.begin(), turns.end(),

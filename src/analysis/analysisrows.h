@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/gameanalysis.h"
+#include "record/recordprintout.h"
 
 #include <QList>
 #include <QString>
@@ -42,6 +43,9 @@ QList<Row> rows(const GameRecord& record, const std::vector<AnalysedTurn>& turns
 
 // One per player: "Anna: 68 von 75 möglichen Punkten (91 %), 7 verschenkt, Siebener: 1 von 1".
 QStringList summaryLines(const GameRecord& record, const std::vector<AnalysedTurn>& turns);
+
+// Printed below the record: the summary and a line per turn.
+recordprintout::Appendix printout(const GameRecord& record, const Outcome& outcome);
 
 // The best moves of the turn at the entry as result lines, or why there are none; nothing for
 // an entry that is no turn.

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/filepanels.h"
 
-#include "game/recovery.h"
+#include "game/datadirectory.h"
 #include "model/murmex.h"
-#include "record/recordfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,12 +27,14 @@ void Datei_Change(Murmex& m, int k)
 void Dir_Change(Murmex& m, int k)
 {
     FilePanel& panel = m.laden_speichern[k];
-    // Hidden files too: a game saved without a name is ".txt".
-    panel.File = QDir(panel.Dir.text())
-                     .entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    panel.File.removeIf(Recovery::isLockFile);
-    // A record is loaded with its game, never alone.
-    panel.File.removeIf(recordfile::isRecordName);
+    const QDir folder(panel.Dir.text());
+    // Games only: the options, the word list, the recovery files and the records, which go
+    // with their games, are no one's to load or overwrite. Hidden files too: a game saved
+    // without a name by an earlier version is ".txt".
+    panel.File = folder.entryList({QStringLiteral("*.txt")},
+        QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
+    panel.File.removeIf(
+        [&folder](const QString& name) { return isOwnFile(folder.filePath(name)); });
 }
 
 void Drive_Change(Murmex& m, int k)

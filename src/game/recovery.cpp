@@ -51,11 +51,6 @@ bool Recovery::isRecoveryName(const QString& baseName)
     return name.match(baseName).hasMatch();
 }
 
-bool Recovery::isLockFile(const QString& fileName)
-{
-    return fileName.endsWith(u".lock") && isRecoveryName(fileName.chopped(5));
-}
-
 void Recovery::claimFile(const QString& dataDirectory)
 {
     for (int copy = 1; copy <= kCopies; ++copy) {

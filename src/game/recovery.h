@@ -28,8 +28,6 @@ public:
     // "(wiederherstellung)", "(wiederherstellung 2)", …: the names of the copies' files,
     // whatever the case of the letters.
     static bool isRecoveryName(const QString& baseName);
-    // The locks say which copy holds which file; they are no one's game.
-    static bool isLockFile(const QString& fileName);
 
     // This copy's file; empty before start, without a data directory, or when every file is
     // held by another copy.

@@ -111,3 +111,11 @@ void Command12_Click(Murmex& m, Platform& platform)
     if (const WriteResult saved = quickSave(m); !saved)
         tellNotSaved(platform, m.gameFile, saved);
 }
+
+void saveShortcut_Click(Murmex& m, Platform& platform)
+{
+    if (m.quickSaveEnabled)
+        Command12_Click(m, platform);
+    else
+        Command4_Click(m);
+}

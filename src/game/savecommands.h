@@ -30,5 +30,8 @@ QString savableGameFile(Murmex& m, Platform& platform);
 // a file, or with the name of one of the program's own files, opens the save panel instead.
 void Command12_Click(Murmex& m, Platform& platform);
 
+// Strg+S: "Spiel speichern" where the options enable its button, otherwise the save panel.
+void saveShortcut_Click(Murmex& m, Platform& platform);
+
 // The player's message for a game that could not be written to path.
 void tellNotSaved(Platform& platform, const QString& path, const WriteResult& result);

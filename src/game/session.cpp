@@ -63,9 +63,9 @@ void Session::loadAtStart(const QString& path)
 
 void Session::act(const std::function<void()>& action)
 {
-    m_history.begin(m_m);
+    m_history.begin(m_m, m_typing);
     action();
-    m_history.commit(m_m);
+    m_history.commit(m_m, m_typing);
     noteChange();
 }
 
@@ -88,18 +88,18 @@ bool Session::canRedo() const
 void Session::undo()
 {
     if (canUndo())
-        m_history.undo(m_m);
+        m_history.undo(m_m, m_typing);
 }
 
 void Session::redo()
 {
     if (canRedo())
-        m_history.redo(m_m);
+        m_history.redo(m_m, m_typing);
 }
 
 bool Session::press(CellRef cell)
 {
-    m_history.begin(m_m);
+    m_history.begin(m_m, m_typing);
     return cellPressed(m_m, cell);
 }
 
@@ -113,7 +113,13 @@ void Session::click(CellRef cell, bool takenUp)
 
 void Session::doubleClick(CellRef cell)
 {
-    act([&] { cellDoubleClicked(m_m, cell); });
+    act([&] {
+        // A quick second click arrives as a double-click; on the cursor it still turns it.
+        const bool onCursor = cell == CellRef::board(m_typing.square());
+        cellDoubleClicked(m_m, cell);
+        if (onCursor)
+            m_typing.clickCell(m_m, cell);
+    });
 }
 
 void Session::drop(CellRef target, CellRef source)

@@ -4,7 +4,8 @@
 #include "lexicon/wordgraph.h"
 
 // The words the program knows: the German word graph, read when first needed, and the
-// player's own words from the personal word list.
+// player's own words from the personal word list. A copy shares the graphs and keeps the
+// player's words as they were, so a worker thread can search while the player adds words.
 class Lexicon
 {
 public:

@@ -148,11 +148,13 @@ WordGraph::WordGraph()
     : WordGraph(fromWords({}))
 { }
 
-WordGraph::WordGraph(std::unique_ptr<Storage> storage)
+WordGraph::WordGraph(std::shared_ptr<const Storage> storage)
     : m_storage(std::move(storage))
 { }
 
 WordGraph::~WordGraph() = default;
+WordGraph::WordGraph(const WordGraph&) = default;
+WordGraph& WordGraph::operator=(const WordGraph&) = default;
 WordGraph::WordGraph(WordGraph&&) noexcept = default;
 WordGraph& WordGraph::operator=(WordGraph&&) noexcept = default;
 

@@ -14,7 +14,8 @@
 // A read-only word graph (a minimal DAWG) over the letters' labels. Each node is one record:
 // the set of letters that go on from it as bits 1..29, bit 0 when a word ends there, and where
 // its children's records begin, one per letter in label order. So the letters a word can go on
-// with are one load, and a child is that position plus the letters below its own.
+// with are one load, and a child is that position plus the letters below its own. Copies share
+// the records, which never change, so a copy can be read on another thread.
 class WordGraph
 {
 public:
@@ -30,6 +31,8 @@ public:
 
     WordGraph(); // knows no word
     ~WordGraph();
+    WordGraph(const WordGraph&);
+    WordGraph& operator=(const WordGraph&);
     WordGraph(WordGraph&&) noexcept;
     WordGraph& operator=(WordGraph&&) noexcept;
 
@@ -67,8 +70,8 @@ public:
 
 private:
     struct Storage;
-    explicit WordGraph(std::unique_ptr<Storage> storage);
+    explicit WordGraph(std::shared_ptr<const Storage> storage);
 
-    std::unique_ptr<Storage> m_storage;
+    std::shared_ptr<const Storage> m_storage;
     const Record* m_records = nullptr; // in m_storage; never empty, the root is the first
 };

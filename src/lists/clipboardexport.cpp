@@ -7,14 +7,18 @@
 
 namespace {
 
-// Lines 0..lastIndex once the list holds at least `needed` lines, else the lone carriage
-// return; an index past the end adds only its carriage return.
+// The clipboard's convention: with a lone carriage return, text pasted into an editor or an
+// e-mail here came out as one line.
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// Lines 0..lastIndex once the list holds at least `needed` lines, else the lone line break;
+// an index past the end adds only its line break.
 void exportLines(const Murmex& m, Clipboard& clipboard, int needed, int lastIndex)
 {
-    QString text = QStringLiteral("\r");
+    QString text = kLineBreak;
     if (m.ergebnis_sortiert.count() >= needed)
         for (int i = 0; i <= lastIndex; ++i)
-            text += m.ergebnis_sortiert.line(i) + u'\r';
+            text += m.ergebnis_sortiert.line(i) + kLineBreak;
     clipboard.setText(text);
 }
 

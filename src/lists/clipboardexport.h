@@ -5,7 +5,7 @@ struct Murmex;
 class Clipboard;
 
 // The lines of the visible result list go to the clipboard as they are shown; every line
-// ends with a lone carriage return, and the lists begin with one.
+// ends with a carriage return and a line feed, and the lists begin with them.
 void mnu_wort_Click(const Murmex& m, Clipboard& clipboard);
 void mnu_top5_Click(const Murmex& m, Clipboard& clipboard);
 void mnu_top10_Click(const Murmex& m, Clipboard& clipboard);

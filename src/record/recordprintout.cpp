@@ -5,7 +5,6 @@
 #include "record/recordrows.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace recordprintout {
 
@@ -16,50 +15,53 @@ QString cut(const QString& text, qsizetype width)
     return text.size() <= width ? text : text.left(width - 1) + u'…';
 }
 
-struct Column
+QStringList tableLines(const Table& table)
 {
-    QString heading;
-    QString recordrows::Row::*field;
-    bool right = false;
-    qsizetype width = 0;
-};
-
-QString tableLine(const QList<Column>& columns, const std::function<QString(const Column&)>& text)
-{
-    QStringList cells;
-    for (const Column& column : columns) {
-        const QString cell = cut(text(column), column.width);
-        cells.append(
-            column.right ? cell.rightJustified(column.width) : cell.leftJustified(column.width));
+    QList<qsizetype> widths;
+    for (qsizetype i = 0; i < table.columns.size(); ++i) {
+        qsizetype width = table.columns.at(i).heading.size();
+        for (const QStringList& row : table.rows)
+            width = std::max(width, row.value(i).size());
+        if (table.columns.at(i).widest > 0)
+            width = std::min(width, table.columns.at(i).widest);
+        widths.append(width);
     }
-    QString line = cells.join(QStringLiteral("  "));
-    while (line.endsWith(u' '))
-        line.chop(1);
-    return line;
+    const auto line = [&table, &widths](const QStringList& texts) {
+        QStringList cells;
+        for (qsizetype i = 0; i < table.columns.size(); ++i) {
+            const QString cell = cut(texts.value(i), widths.at(i));
+            cells.append(table.columns.at(i).right ? cell.rightJustified(widths.at(i))
+                                                   : cell.leftJustified(widths.at(i)));
+        }
+        QString joined = cells.join(QStringLiteral("  "));
+        while (joined.endsWith(u' '))
+            joined.chop(1);
+        return joined;
+    };
+    QStringList headings;
+    for (const Table::Column& column : table.columns)
+        headings.append(column.heading);
+    QStringList lines{line(headings)};
+    for (const QStringList& row : table.rows)
+        lines.append(line(row));
+    return lines;
+}
+
+Table recordTable(const GameRecord& record)
+{
+    Table table{{{QStringLiteral("Nr."), true}, {QStringLiteral("Spieler"), false, kLongestName},
+                    {QStringLiteral("Bänkchen")}, {QStringLiteral("Zug")},
+                    {QStringLiteral("Punkte"), true}, {QStringLiteral("Stand"), true}},
+        {}};
+    for (const recordrows::Row& row : recordrows::rows(record))
+        table.rows.append({row.number, row.player, row.rack, row.move, row.points, row.total});
+    return table;
 }
 
 } // namespace
 
-QList<Printer::Line> document(const GameRecord& record)
+QList<Printer::Line> document(const GameRecord& record, const std::optional<Appendix>& appendix)
 {
-    using recordrows::Row;
-    const QList<Row> rows = recordrows::rows(record);
-    QList<Column> columns{{QStringLiteral("Nr."), &Row::number, true},
-        {QStringLiteral("Spieler"), &Row::player}, {QStringLiteral("Bänkchen"), &Row::rack},
-        {QStringLiteral("Zug"), &Row::move}, {QStringLiteral("Punkte"), &Row::points, true},
-        {QStringLiteral("Stand"), &Row::total, true}};
-    for (Column& column : columns) {
-        column.width = column.heading.size();
-        for (const Row& row : rows)
-            column.width = std::max(column.width, (row.*column.field).size());
-    }
-    columns[1].width = std::min<qsizetype>(columns[1].width, kLongestName);
-
-    QStringList table{tableLine(columns, [](const Column& column) { return column.heading; })};
-    for (const Row& row : rows)
-        table.append(
-            tableLine(columns, [&row](const Column& column) { return row.*column.field; }));
-
     const QList<recordrows::PlayerTotal> totals = recordrows::totals(record);
     qsizetype nameWidth = 0;
     for (const recordrows::PlayerTotal& total : totals)
@@ -70,29 +72,47 @@ QList<Printer::Line> document(const GameRecord& record)
             + QString::number(total.total).rightJustified(5)
             + (total.atTurn ? QStringLiteral("  am Zug") : QString()));
     }
+    const QStringList table = tableLines(recordTable(record));
+    const QStringList appendixTable = appendix ? tableLines(appendix->table) : QStringList();
 
     qsizetype widest = 0;
-    for (const QString& line : table + totalLines)
+    for (const QString& line : table + totalLines + appendixTable)
         widest = std::max(widest, line.size());
     const int pointSize = widest <= kCharactersAtTenPoints
         ? kLargestPointSize
         : std::max(kSmallestPointSize, int(kLargestPointSize * kCharactersAtTenPoints / widest));
 
     QList<Printer::Line> document;
+    const auto addTable = [&document, pointSize](const QStringList& lines) {
+        document.append({lines.first(), pointSize, true, true});
+        for (const QString& line : lines.mid(1))
+            document.append({line, pointSize, false, true});
+    };
     document.append({QStringLiteral("Spielverlauf"), 14, true});
     document.append({QString(), pointSize, false});
     for (const QString& line : totalLines)
         document.append({line, pointSize, false, true});
     document.append({QString(), pointSize, false});
-    document.append({table.takeFirst(), pointSize, true, true});
-    for (const QString& line : table)
-        document.append({line, pointSize, false, true});
+    addTable(table);
+    if (appendix) {
+        document.append({QString(), pointSize, false});
+        document.append({appendix->title, 12, true});
+        // Sentences, which may be wider than the table: the printer wraps them.
+        for (const QString& line : appendix->lines)
+            document.append({line, pointSize, false});
+        if (!appendix->table.rows.isEmpty()) {
+            document.append({QString(), pointSize, false});
+            addTable(appendixTable);
+        }
+    }
     return document;
 }
 
-void print(const GameRecord& record, Printer& printer, MessageBoxes& messages)
+void print(const GameRecord& record, const std::optional<Appendix>& appendix, Printer& printer,
+    MessageBoxes& messages)
 {
-    reportPrintOutcome(printer.printLines(document(record), QStringLiteral("spielverlauf.pdf")),
+    reportPrintOutcome(
+        printer.printLines(document(record, appendix), QStringLiteral("spielverlauf.pdf")),
         QStringLiteral("Spielverlauf"), messages);
 }
 

@@ -6,6 +6,9 @@
 #include "record/gamerecord.h"
 
 #include <QList>
+#include <QStringList>
+
+#include <optional>
 
 // The printed "Spielverlauf": a title, each player's total, then a table of the rows in a
 // font of equally wide characters, small enough for the widest line to fit the page.
@@ -19,8 +22,31 @@ inline constexpr int kSmallestPointSize = 6;
 // Longer names are cut, so that a name does not push the moves off the page.
 inline constexpr int kLongestName = 16;
 
-QList<Printer::Line> document(const GameRecord& record);
+// Columns as wide as their widest cell, cut at widest where that is set.
+struct Table
+{
+    struct Column
+    {
+        QString heading;
+        bool right = false;
+        qsizetype widest = 0; // 0: never cut
+    };
+    QList<Column> columns;
+    QList<QStringList> rows;
+};
+
+// What the page shows below the record, such as its analysis.
+struct Appendix
+{
+    QString title;
+    QStringList lines;
+    Table table;
+};
+
+QList<Printer::Line> document(
+    const GameRecord& record, const std::optional<Appendix>& appendix = std::nullopt);
 // On the default printer or as "spielverlauf.pdf" in "Spiele", as the help is printed.
-void print(const GameRecord& record, Printer& printer, MessageBoxes& messages);
+void print(const GameRecord& record, const std::optional<Appendix>& appendix, Printer& printer,
+    MessageBoxes& messages);
 
 } // namespace recordprintout

@@ -7,6 +7,7 @@
 #include "appearance/tilepainter.h"
 #include "appearance/twips.h"
 #include "model/tileset.h"
+#include "model/version.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -103,6 +104,8 @@ InfoWindow::InfoWindow(QWidget* mainWindow)
             twips::rect(240, 1980, 6120, 420)},
         {"Label4", QStringLiteral("murmex-calculator@example.org"),
             twips::rect(240, 2880, 4200, 420)},
+        // Asked first when a fault is reported.
+        {"version", u"Version " + version::kNumber, twips::rect(240, 3420, 4200, 420)},
     };
     for (const auto& entry : labels) {
         auto* label = new QLabel(entry.text, this);

@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 #include <variant>
@@ -90,7 +91,13 @@ void MainWindow::connectCommands()
     };
     const auto recordWindow = [this]() -> RecordWindow& {
         return loadedSideWindow<RecordWindow>(
-            this, m_murmex.record, [this]() -> const Lexicon& { return m_session.lexicon(); },
+            this, m_murmex.record,
+            [this]() -> const Lexicon& {
+                const Lexicon& lexicon = m_session.lexicon();
+                // Its first need may have brought the notice of a missing word list.
+                QTimer::singleShot(0, this, [this] { render(); });
+                return lexicon;
+            },
             m_printer);
     };
     // The player finds the moves alone during a training, and only the training fixes them.
@@ -101,9 +108,14 @@ void MainWindow::connectCommands()
     };
 
     const Command commands[] = {
-        {MenuItem{spiel, "mnu_neu"}, QStringLiteral("&Neu"), neu},
-        {MenuItem{spiel, "mnu_speichern"}, QStringLiteral("&Spielstand speichern"), speichernUnter},
-        {MenuItem{spiel, "mnu_laden"}, QStringLiteral("&Spiel laden"), laden},
+        {MenuItem{spiel, "mnu_neu", {QKeySequence(Qt::CTRL | Qt::Key_N)}}, QStringLiteral("&Neu"),
+            neu},
+        {MenuItem{spiel, "mnu_speichern_kurz", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+            QStringLiteral("Speichern"), [&m, &platform] { saveShortcut_Click(m, platform); }},
+        {MenuItem{spiel, "mnu_speichern", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+            QStringLiteral("&Spielstand speichern"), speichernUnter},
+        {MenuItem{spiel, "mnu_laden", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+            QStringLiteral("&Spiel laden"), laden},
         {MenuItem{spiel, "mnu_importieren"}, QStringLiteral("Spielverlauf &importieren…"),
             [&m, &platform] { importRecord(m, platform); }},
         {Separator{spiel}},
@@ -128,7 +140,7 @@ void MainWindow::connectCommands()
             QStringLiteral("Training &beenden"), [this] { stopTrainingNow(); }},
         {MenuItem{spiel, "mnu_spielverlauf", {QKeySequence(Qt::Key_F7)}},
             QStringLiteral("Spielverlauf"), [recordWindow] { bringForward(recordWindow()); }},
-        {MenuItem{spiel, "mnu_analysieren"}, QStringLiteral("Partie analysieren"),
+        {MenuItem{spiel, "mnu_analysieren"}, QStringLiteral("Partie &analysieren"),
             [recordWindow] {
                 RecordWindow& window = recordWindow();
                 bringForward(window);
@@ -137,7 +149,8 @@ void MainWindow::connectCommands()
         {Separator{spiel}},
         {MenuItem{spiel, "mnu_optionen"}, QStringLiteral("Optionen"), [this] { showOptionen(); }},
         {Separator{spiel}},
-        {MenuItem{spiel, "mnu_ende"}, QStringLiteral("Ende"), ende},
+        {MenuItem{spiel, "mnu_ende", {QKeySequence(Qt::CTRL | Qt::Key_Q)}}, QStringLiteral("Ende"),
+            ende},
 
         {MenuItem{bearbeiten, "mnu_rueckgaengig", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, nullptr,
              [this] { return m_session.canUndo(); }},
@@ -165,7 +178,7 @@ void MainWindow::connectCommands()
                     loadedSideWindow<WordSearchWindow>(this, m_session, platform.clipboard));
             }},
 
-        {MenuItem{fragezeichen, "mnu_hilfe"}, QStringLiteral("&Hilfe"),
+        {MenuItem{fragezeichen, "mnu_hilfe", {QKeySequence(Qt::Key_F1)}}, QStringLiteral("&Hilfe"),
             [this] { bringForward(loadedSideWindow<HilfeWindow>(this, m_printer)); }},
         {MenuItem{fragezeichen, "mnu_info"}, QStringLiteral("&Info"),
             [this] { bringForward(loadedSideWindow<InfoWindow>(this)); }},

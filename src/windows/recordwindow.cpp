@@ -4,6 +4,7 @@
 #include "appearance/colours.h"
 #include "appearance/fonts.h"
 #include "appearance/palettes.h"
+#include "lexicon/lexicon.h"
 #include "record/recordprintout.h"
 #include "record/recordrows.h"
 #include "windows/replayboardwidget.h"
@@ -17,12 +18,15 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QThread>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -150,23 +154,43 @@ RecordWindow::RecordWindow(
     auto* buttons = new QHBoxLayout;
     QPushButton* aktuell
         = addButton(this, QStringLiteral("aktuell"), QStringLiteral("Zum aktuellen Stand"));
-    QPushButton* analysieren
+    m_analyseButton
         = addButton(this, QStringLiteral("analysieren"), QStringLiteral("Partie analysieren"));
+    m_progress = new QWidget(this);
+    m_progress->setObjectName(QStringLiteral("analysiert"));
+    auto* progressLayout = new QHBoxLayout(m_progress);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    progressLayout->addWidget(new QLabel(QStringLiteral("Partie wird analysiert …"), m_progress));
+    auto* busy = new QProgressBar(m_progress);
+    busy->setRange(0, 0);
+    busy->setMaximumWidth(160);
+    progressLayout->addWidget(busy);
+    m_progress->hide();
+    m_progressLater.setSingleShot(true);
+    m_progressLater.setInterval(100);
+    connect(&m_progressLater, &QTimer::timeout, m_progress, &QWidget::show);
     QPushButton* drucken = addButton(this, QStringLiteral("drucken"), QStringLiteral("Drucken"));
     QPushButton* schliessen
         = addButton(this, QStringLiteral("schliessen"), QStringLiteral("Schließen"));
     buttons->addWidget(aktuell);
     buttons->addWidget(drucken);
-    buttons->addWidget(analysieren);
+    buttons->addWidget(m_analyseButton);
+    buttons->addWidget(m_progress);
     buttons->addStretch(1);
     buttons->addWidget(schliessen);
     grid->addLayout(buttons, 4, 0, 1, 2);
 
     connect(m_rows, &QTableWidget::itemSelectionChanged, this, [this] { showChosen(); });
     connect(aktuell, &QPushButton::clicked, this, [this] { choose(std::nullopt); });
-    connect(analysieren, &QPushButton::clicked, this, [this] { analyse(); });
-    connect(drucken, &QPushButton::clicked, this,
-        [this] { recordprintout::print(m_record, m_printer, m_messages); });
+    connect(m_analyseButton, &QPushButton::clicked, this, [this] { analyse(); });
+    connect(drucken, &QPushButton::clicked, this, [this] {
+        // An analysis of an earlier record is not printed with this one.
+        const bool current = m_analysis && m_analysis->record == m_record;
+        recordprintout::print(m_record,
+            current ? std::optional(analysisrows::printout(m_record, m_analysis->outcome))
+                    : std::nullopt,
+            m_printer, m_messages);
+    });
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
 
     // On a small screen the board, the chart and "Schließen" would lie beyond its edge; a
@@ -176,6 +200,13 @@ RecordWindow::RecordWindow(
         size = size.boundedTo(shownOn->availableGeometry().size() - QSize(0, 40));
     resize(size);
     render();
+}
+
+RecordWindow::~RecordWindow()
+{
+    // The worker reads only its own copies; it is waited for so that none outlives the program.
+    if (m_worker)
+        m_worker->wait();
 }
 
 void RecordWindow::render()
@@ -216,8 +247,34 @@ void RecordWindow::choose(std::optional<qsizetype> entry)
 
 void RecordWindow::analyse()
 {
-    m_analysis = Analysis{m_record, analysisrows::analyse(m_record, m_lexicon())};
-    rebuild();
+    if (m_worker)
+        return;
+    // The copies let the game and the player's words go on changing meanwhile.
+    const Lexicon& lexicon = m_lexicon();
+    lexicon.graphAvailable(); // read once here, not again by every copy
+    struct Job
+    {
+        GameRecord record;
+        Lexicon lexicon;
+        analysisrows::Outcome outcome;
+    };
+    auto job = std::make_shared<Job>(Job{m_record, lexicon, {}});
+    m_worker = QThread::create(
+        [job] { job->outcome = analysisrows::analyse(job->record, job->lexicon); });
+    m_worker->setParent(this);
+    connect(m_worker, &QThread::finished, this, [this, job] {
+        m_worker->deleteLater();
+        m_worker = nullptr;
+        m_progressLater.stop();
+        m_progress->hide();
+        m_analyseButton->setEnabled(true);
+        // A record changed meanwhile drops the result again: the rows follow the record now.
+        m_analysis = Analysis{std::move(job->record), std::move(job->outcome)};
+        rebuild();
+    });
+    m_analyseButton->setEnabled(false);
+    m_progressLater.start();
+    m_worker->start();
 }
 
 void RecordWindow::rebuild()
@@ -263,6 +320,8 @@ void RecordWindow::showAnalysis()
         setCell(m_rows, i, kRecordColumns + 1, row.rank, true);
         setCell(m_rows, i, kRecordColumns + 2, row.missed, true);
         setCell(m_rows, i, kRecordColumns + 3, row.notes, false);
+        // Several notes may not fit the column.
+        m_rows->item(i, kRecordColumns + 3)->setToolTip(row.notes);
     }
     const QStringList summary = m_analysis ? m_analysis->outcome.summary : QStringList();
     m_summary->setText(summary.join(u'\n'));
@@ -280,8 +339,12 @@ void RecordWindow::showChosen()
     else
         m_board->display(m_replay->end(), {});
     m_bestMoves->clear();
+    // Empty until there is something to list: the board takes the room meanwhile.
+    m_bestMoves->setVisible(m_analysis.has_value());
     if (m_analysis && chosen)
         m_bestMoves->addItems(analysisrows::bestMoves(m_analysis->outcome.turns, *chosen));
+    else if (m_analysis)
+        m_bestMoves->addItem(QStringLiteral("Zug in der Liste wählen"));
     // A line through the chart marks the entry whose board is shown.
     QChart* chart = m_chartView->chart();
     for (QAbstractSeries* series : chart->series()) {

@@ -17,7 +17,10 @@ class QChart;
 class QChartView;
 class QLabel;
 class QListWidget;
+class QProgressBar;
+class QPushButton;
 class QTableWidget;
+class QThread;
 class Lexicon;
 class ReplayBoardWidget;
 
@@ -35,6 +38,7 @@ public:
 
     RecordWindow(
         const GameRecord& record, LexiconSource lexicon, Printer& printer, QWidget* mainWindow);
+    ~RecordWindow() override;
 
     // Shows the record as it is now, once the event has been shown; the main window calls it
     // after each event.
@@ -43,8 +47,10 @@ public:
     std::optional<qsizetype> chosenEntry() const;
     // Nothing returns to the current state.
     void choose(std::optional<qsizetype> entry);
-    // Analyses the record as it is now.
+    // Analyses the record as it is now on a worker thread; the window keeps answering and shows
+    // the result when it is done, unless the record has changed by then.
     void analyse();
+    bool analysing() const { return m_worker != nullptr; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,6 +79,10 @@ private:
         analysisrows::Outcome outcome;
     };
     std::optional<Analysis> m_analysis;
+    QThread* m_worker = nullptr;
+    QPushButton* m_analyseButton = nullptr;
+    QWidget* m_progress = nullptr; // shown once an analysis takes long enough to be noticed
+    QTimer m_progressLater;
     QLabel* m_totals = nullptr;
     QTableWidget* m_rows = nullptr;
     QLabel* m_summary = nullptr;

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void summaryPerPlayer();
     void bestMovesOfAChosenEntry_data();
     void bestMovesOfAChosenEntry();
+    void printedBelowTheRecord();
 
 private:
     GraphLexicon m_words{fixture::kAnalysedGameWords};
@@ -126,6 +127,24 @@ void TestAnalysisRows::bestMovesOfAChosenEntry()
     QFETCH(QStringList, lines);
 
     QCOMPARE(analysisrows::bestMoves(m_turns, entry), lines);
+}
+
+// The sums, then a line per turn: an adjustment has none.
+void TestAnalysisRows::printedBelowTheRecord()
+{
+    GameRecord record = m_record;
+    record.add(Adjustment{1, Adjustment::Kind::TimePenalty, std::nullopt, -10});
+    const analysisrows::Outcome outcome{m_turns, analysisrows::summaryLines(record, m_turns)};
+    QStringList printed;
+    for (const Printer::Line& line :
+        recordprintout::document(record, analysisrows::printout(record, outcome)))
+        printed.append(line.text);
+    const qsizetype title = printed.indexOf(u"Analyse"_s);
+    QVERIFY(title > 0);
+    QCOMPARE(printed.mid(title + 1, 2), outcome.summary);
+    QCOMPARE(printed.at(title + 4), u"Nr.  Bester Zug              Rang  verschenkt  Hinweis"_s);
+    QCOMPARE(printed.last(), u"  6  kein Zug                   1           0  Unbekannt: HAUSE"_s);
+    QCOMPARE(printed.size() - title, 5 + 6);
 }
 
 QTEST_GUILESS_MAIN(TestAnalysisRows)

@@ -19,18 +19,6 @@ printf '%s\n' '#player1 A Anna' '#player2 B Bert' '' '>A: 8H AB +5 5' '>B: H8 XY
 export QT_LOGGING_RULES=murmex.messages.info=true
 e2e_start_program
 
-# The menu "Spiel", its item "Spielverlauf importieren…", the file typed into the dialog.
-import_file() {
-    local dialog
-    xdotool windowfocus --sync "$window" key alt+s
-    sleep 0.3
-    xdotool key i
-    dialog=$(timeout 5 xdotool search --sync --onlyvisible --name '^Spielverlauf importieren' |
-        head -n1) || e2e_fail "no file dialog for $1"
-    xdotool windowfocus --sync "$dialog" type --delay 30 "$1"
-    xdotool key Return
-}
-
 import_file abend.gcg
 # Squares count row by row, the file's rows being the program's: HAUSEN from H4, ZUSe down
 # from F7 with the blank on I7, MALERN down from C9.

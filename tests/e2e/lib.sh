@@ -295,3 +295,15 @@ draw_onto_rack() {
     done
     press $bag_command
 }
+
+# "Spiel" → "Spielverlauf importieren…", the file in the folder Spiele typed into the dialog.
+import_file() {
+    local dialog
+    xdotool windowfocus --sync "$window" key alt+s
+    sleep 0.3
+    xdotool key i
+    dialog=$(timeout 5 xdotool search --sync --onlyvisible --name '^Spielverlauf importieren' |
+        head -n1) || e2e_fail "no file dialog for $1"
+    xdotool windowfocus --sync "$dialog" type --delay 30 "$1"
+    xdotool key Return
+}

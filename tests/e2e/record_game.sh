@@ -28,9 +28,9 @@ spiel_item() { # places below "Neu"
     xdotool key Return
     sleep 0.3
 }
-spieler=4
-tauschen=5
-passen=6
+spieler=5
+tauschen=6
+passen=7
 
 label_is() { # saved crop
     import -window root "$work/screen.png"

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void savesGoToTheGamesOwnFile_data();
     void savesGoToTheGamesOwnFile();
     void quickSave();
+    void saveShortcut_data();
+    void saveShortcut();
     void unnamedGameIsNamedInThePanel_data();
     void unnamedGameIsNamedInThePanel();
     void failedQuickSaveIsReported();
@@ -49,7 +51,7 @@ private Q_SLOTS:
     void driveChange_data();
     void driveChange();
     void onePanelAtATime();
-    void listsEveryFile();
+    void listsGamesOnly();
     void ownFileNamesAreRefused_data();
     void ownFileNamesAreRefused();
     void ownFileNameIsNotQuickSaved_data();
@@ -259,6 +261,29 @@ void TestFilePanels::savesGoToTheGamesOwnFile()
 }
 
 // No panel and no question, even over an existing file; the title stays.
+void TestFilePanels::saveShortcut_data()
+{
+    QTest::addColumn<bool>("quickSaveEnabled");
+    QTest::newRow("quick save enabled: the file written") << true;
+    QTest::newRow("quick save off: the panel") << false;
+}
+
+void TestFilePanels::saveShortcut()
+{
+    QFETCH(bool, quickSaveEnabled);
+    Murmex& m = m_game->m;
+    loadAbc();
+    m.quickSaveEnabled = quickSaveEnabled;
+    fixture::lay(m, 114, u'A');
+    m.boardSaved = false;
+    saveShortcut_Click(m, m_game->fake.platform());
+    QCOMPARE(save().shown, !quickSaveEnabled);
+    QCOMPARE(m.boardSaved, quickSaveEnabled);
+    QCOMPARE(contentOf(u"abc.txt"_s) == gameFile(m), quickSaveEnabled);
+    if (!quickSaveEnabled)
+        QCOMPARE(save().Datei.text(), u"abc"_s);
+}
+
 void TestFilePanels::quickSave()
 {
     Murmex& m = m_game->m;
@@ -378,20 +403,20 @@ void TestFilePanels::onePanelAtATime()
     QVERIFY(m.boardSaved);
 }
 
-// A game saved with an empty name is ".txt"; it must be found again like any other.
-void TestFilePanels::listsEveryFile()
+// Games only, found again whatever their names; a game saved with an empty name by an earlier
+// version is ".txt".
+void TestFilePanels::listsGamesOnly()
 {
     Murmex& m = m_game->m;
-    makeFile(u".txt"_s);
-    makeFile(u"abc.txt"_s);
-    makeFile(u"(wiederherstellung).lock"_s);
-    makeFile(u"(wiederherstellung 2).lock"_s);
+    for (const QString& name : {u".txt"_s, u"abc.txt"_s, u"abc.gcg"_s, u"optionen.ini"_s,
+             u"mein_wörterbuch.txt"_s, u"(wiederherstellung).txt"_s, u"(wiederherstellung 2).gcg"_s,
+             u"(wiederherstellung).lock"_s, u"notiz.TXT"_s, u"hilfe.pdf"_s, u"spielverlauf.pdf"_s,
+             u"Zug 7.txt"_s})
+        makeFile(name);
     goToDataDirectory(m, kLoadPanel);
-    QVERIFY(load().File.contains(u".txt"_s));
-    QVERIFY(load().File.contains(u"abc.txt"_s));
-    // The locks of the running copies are the program's own, no game of the player's.
-    QVERIFY(!load().File.contains(u"(wiederherstellung).lock"_s));
-    QVERIFY(!load().File.contains(u"(wiederherstellung 2).lock"_s));
+    QCOMPARE(load().File, (QStringList{u".txt"_s, u"abc.txt"_s, u"Zug 7.txt"_s}));
+    goToDataDirectory(m, kSavePanel);
+    QCOMPARE(save().File, load().File);
 }
 
 namespace {

@@ -48,9 +48,9 @@ struct Play
     // One player action, as the main window frames it.
     void act(const std::function<void()>& action)
     {
-        history.begin(m);
+        history.begin(m, typing);
         action();
-        history.commit(m);
+        history.commit(m, typing);
     }
 
     Murmex m;
@@ -169,13 +169,13 @@ void TestHistory::undoAndRedoEachKindOfStep()
     QVERIFY(!p.history.canRedo());
 
     p.m.boardSaved = true;
-    p.history.undo(p.m);
+    p.history.undo(p.m, p.typing);
     QCOMPARE(gameFile(p.m), beforeFile);
     QVERIFY(capture(p.m, nullptr) == before);
     QVERIFY(!p.m.boardSaved);
     QVERIFY(p.history.canRedo());
 
-    p.history.redo(p.m);
+    p.history.redo(p.m, p.typing);
     QCOMPARE(gameFile(p.m), afterFile);
     QVERIFY(capture(p.m, nullptr) == after);
     QVERIFY(!p.history.canRedo());
@@ -208,10 +208,10 @@ void TestHistory::pressAndDropAreOneStep()
 {
     Play p;
     const QByteArray before = gameFile(p.m);
-    p.history.begin(p.m);
+    p.history.begin(p.m, p.typing);
     mouse::press(p.m, CellRef::board(116));
     p.act([&] { cellDropped(p.m, p.fake.platform(), CellRef::board(130), CellRef::board(116)); });
-    p.history.undo(p.m);
+    p.history.undo(p.m, p.typing);
     QCOMPARE(gameFile(p.m), before);
     QVERIFY(!p.history.canUndo());
 }
@@ -221,11 +221,11 @@ void TestHistory::newActionDropsTheStepsUndone()
     Play p;
     p.act([&] { a_DblClick(p.m, 116); });
     p.act([&] { a_DblClick(p.m, 115); });
-    p.history.undo(p.m);
+    p.history.undo(p.m, p.typing);
     p.act([&] { Command1_Click(p.m); });
     QVERIFY(!p.history.canRedo());
-    p.history.undo(p.m);
-    p.history.undo(p.m);
+    p.history.undo(p.m, p.typing);
+    p.history.undo(p.m, p.typing);
     QVERIFY(!p.history.canUndo());
     QCOMPARE(p.m.gelegt.count(), 4);
 }
@@ -238,7 +238,7 @@ void TestHistory::keepsTwoHundredSteps()
         p.act([&] { bb_DblClick(p.m, i % 2 == 0 ? 4 : 7); });
     int undone = 0;
     while (p.history.canUndo()) {
-        p.history.undo(p.m);
+        p.history.undo(p.m, p.typing);
         ++undone;
     }
     QCOMPARE(undone, History::kSteps);
@@ -340,13 +340,13 @@ void TestHistory::randomStepsUndoneToTheStart()
     for (qsizetype k = games.size() - 2; k >= 0; --k) {
         QVERIFY2(p.history.canUndo(),
             qPrintable(u"seed %1: no undo back to step %2"_s.arg(seed).arg(steps[k])));
-        p.history.undo(p.m);
+        p.history.undo(p.m, p.typing);
         QVERIFY2(capture(p.m, nullptr) == games[k],
             qPrintable(u"seed %1: undo to step %2 differs"_s.arg(seed).arg(steps[k])));
     }
     QVERIFY2(!p.history.canUndo(), qPrintable(u"seed %1: undo past the start"_s.arg(seed)));
     while (p.history.canRedo())
-        p.history.redo(p.m);
+        p.history.redo(p.m, p.typing);
     QVERIFY2(capture(p.m, nullptr) == games.last(),
         qPrintable(u"seed %1: redo does not end at step %2"_s.arg(seed).arg(steps.last())));
 }

@@ -244,7 +244,7 @@ void TestRecovery::failedWriteKeepsTheLastGoodCopy()
     QCOMPARE(contentOf(recoveryFile()), lastGood);
     QStringList left = QDir(m_program->filePath(u"Spiele"_s))
                            .entryList({u"*wiederherstellung*"_s}, QDir::Files | QDir::Hidden);
-    left.removeIf(Recovery::isLockFile);
+    left.removeIf([](const QString& name) { return name.endsWith(u".lock"_s); });
     // The game and its record, and no half-written file beside them.
     QCOMPARE(left, (QStringList{u"(wiederherstellung).gcg"_s, u"(wiederherstellung).txt"_s}));
 

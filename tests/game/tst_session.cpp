@@ -29,6 +29,8 @@ private Q_SLOTS:
     void cleanup();
     void pressAndDropAreOneStep();
     void typedWordIsListedByEnter();
+    void undoAndRedoPutTheCursorBack();
+    void aQuickSecondClickTurnsTheCursor();
     void whatChangesNoGameIsNoStep();
     void computerTurnIsOneStep();
     void gameIsKeptASecondLaterUntilANormalEnd();
@@ -110,6 +112,49 @@ void TestSession::typedWordIsListedByEnter()
     session.undo();
     QVERIFY(!m().a[116].showsPicture());
     QCOMPARE(m().punkte.text(), u"8"_s);
+}
+
+// After an undone letter the next one lands where the undone one had, in the same direction.
+void TestSession::undoAndRedoPutTheCursorBack()
+{
+    Session& session = *m_session;
+    session.click(CellRef::board(113), false);
+    session.click(CellRef::board(113), false);
+    QCOMPARE(session.typing().direction(), Typing::Direction::Down);
+    session.typeLetter(u'h', false);
+    session.typeLetter(u'a', false);
+    QCOMPARE(session.typing().square(), 143);
+
+    session.undo();
+    QCOMPARE(session.typing().square(), 128);
+    session.undo();
+    QCOMPARE(session.typing().square(), 113);
+    QCOMPARE(session.typing().direction(), Typing::Direction::Down);
+    session.redo();
+    QCOMPARE(session.typing().square(), 128);
+    session.typeLetter(u'u', false);
+    QCOMPARE(state::letter(m().a[128].state), u'U');
+    // The letters typed before the undo are still the ones backspace takes back.
+    session.backspace();
+    session.backspace();
+    QVERIFY(!m().a[113].showsPicture());
+    QCOMPARE(session.typing().square(), 113);
+}
+
+// The toolkit makes a quick second click a double-click.
+void TestSession::aQuickSecondClickTurnsTheCursor()
+{
+    Session& session = *m_session;
+    session.click(CellRef::board(113), false);
+    session.doubleClick(CellRef::board(113));
+    QCOMPARE(session.typing().direction(), Typing::Direction::Down);
+    session.click(CellRef::board(113), false);
+    session.doubleClick(CellRef::board(113));
+    QCOMPARE(session.typing().direction(), Typing::Direction::Down);
+    // Elsewhere a double-click leaves the cursor as it is.
+    session.doubleClick(CellRef::board(50));
+    QCOMPARE(session.typing().square(), 113);
+    QCOMPARE(session.typing().direction(), Typing::Direction::Down);
 }
 
 void TestSession::whatChangesNoGameIsNoStep()

@@ -55,6 +55,19 @@ private Q_SLOTS:
         QVERIFY(lexicon.contains(u"HAUS"));
     }
 
+    // An analysis searches a copy while the player goes on adding words to the original.
+    void aCopyKeepsTheWordsItWasMadeWith()
+    {
+        Lexicon lexicon(m_graphPath);
+        lexicon.setOwnWords({u"HAUZ"_s});
+        const Lexicon copy = lexicon;
+        lexicon.setOwnWords({u"QUIZ"_s});
+        QVERIFY(copy.contains(u"HAUZ"));
+        QVERIFY(!copy.contains(u"QUIZ"));
+        QVERIFY(copy.contains(u"HAUS"));
+        QVERIFY(lexicon.contains(u"QUIZ"));
+    }
+
     // Walking both graphs at once: a path alive in one graph only still reaches its words.
     void followWalksBothGraphs()
     {

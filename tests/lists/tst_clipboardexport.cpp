@@ -33,12 +33,12 @@ void fill(Murmex& m, int results, bool maximumTen = false)
     fixture::fillResults(m, results);
 }
 
-// Each listed line of ergebnis_sortiert followed by a lone carriage return, after one.
+// Each listed line of ergebnis_sortiert followed by a line break, after one.
 QString expected(const Murmex& m, int lines)
 {
-    QString text = u"\r"_s;
+    QString text = u"\r\n"_s;
     for (int i = 0; i < lines; ++i)
-        text += m.ergebnis_sortiert.line(i) + u'\r';
+        text += m.ergebnis_sortiert.line(i) + u"\r\n"_s;
     return text;
 }
 
@@ -50,12 +50,12 @@ void TestClipboardExport::lists_data()
     QTest::addColumn<int>("results");
     QTest::addColumn<bool>("maximumTen");
     QTest::addColumn<int>("lines");
-    // lines: how many lines of the list the text holds, -1 for the lone carriage return.
+    // lines: how many lines of the list the text holds, -1 for the lone line break.
     QTest::newRow("top 5 of four") << Export(mnu_top5_Click) << 4 << false << -1;
     QTest::newRow("top 5 of five: no separator") << Export(mnu_top5_Click) << 5 << false << 5;
     QTest::newRow("top 10 of a long list: with the separator")
         << Export(mnu_top10_Click) << 30 << false << 11;
-    QTest::newRow("top 10 of exactly ten lines ends with two returns")
+    QTest::newRow("top 10 of exactly ten lines ends with two line breaks")
         << Export(mnu_top10_Click) << 9 << false << 11;
     QTest::newRow("top 10 of nine lines") << Export(mnu_top10_Click) << 8 << false << -1;
     QTest::newRow("top 20 of a long list") << Export(mnu_top20_Click) << 30 << false << 22;
@@ -80,11 +80,13 @@ void TestClipboardExport::lists()
     command(m, fake.platform().clipboard);
 
     const QString text = fake.clipboardText();
-    QCOMPARE(text, lines < 0 ? u"\r"_s : expected(m, lines));
-    QVERIFY(!text.contains(u'\n'));
+    QCOMPARE(text, lines < 0 ? u"\r\n"_s : expected(m, lines));
+    // Pasted here, a lone carriage return or line feed would join or split lines.
+    QCOMPARE(text.count(u"\r\n"_s), text.count(u'\r'));
+    QCOMPARE(text.count(u'\r'), text.count(u'\n'));
     QCOMPARE(fake.clipboardWrites(), 1);
     if (lines == 11)
-        QCOMPARE(text.split(u'\r').at(6), resultline::kSeparator);
+        QCOMPARE(text.split(u"\r\n"_s).at(6), resultline::kSeparator);
 }
 
 void TestClipboardExport::oneLine_data()

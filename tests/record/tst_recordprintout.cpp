@@ -91,7 +91,8 @@ void TestRecordPrintout::goesToThePdfWithoutPrinter()
 {
     FakePlatform fake;
     fake.setPrinterFallback(u"/spiele/spielverlauf.pdf"_s);
-    recordprintout::print(twoTurns(), fake.platform().printer, fake.platform().messages);
+    recordprintout::print(
+        twoTurns(), std::nullopt, fake.platform().printer, fake.platform().messages);
     QCOMPARE(fake.printedDocuments().size(), 1);
     QCOMPARE(texts(fake.printedDocuments().at(0)), texts(recordprintout::document(twoTurns())));
     QCOMPARE(fake.messages().size(), 1);

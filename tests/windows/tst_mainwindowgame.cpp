@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void optionsActAtOnceAndAreKept();
     void eachWordOnceIsAnOption();
     void longNameKeepsAmZug();
+    void shortcutsAreShownAndAct_data();
+    void shortcutsAreShownAndAct();
 
 private:
     QWidget* panel(int k) const
@@ -73,7 +76,7 @@ void TestMainWindowGame::savePanelSavesUnderTheTypedName()
     QCOMPARE(in<QComboBox>(0, u"Drive"_s)->currentText(), u"/"_s);
     QCOMPARE(in<QTreeWidget>(0, u"Dir"_s)->currentItem()->text(0), u"Spiele"_s);
     QVERIFY(
-        !in<QListWidget>(0, u"File"_s)->findItems(u"optionen.ini"_s, Qt::MatchExactly).isEmpty());
+        in<QListWidget>(0, u"File"_s)->findItems(u"optionen.ini"_s, Qt::MatchExactly).isEmpty());
 
     QTest::keyClicks(in<QLineEdit>(0, u"Datei"_s), u"probe"_s);
     const QString path = m_shown->m.dataDirectory + u"/probe.txt";
@@ -166,6 +169,33 @@ void TestMainWindowGame::longNameKeepsAmZug()
     QVERIFY(label->text().startsWith(u"Am Zug: Friederike"_s));
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
     QCOMPARE(label->toolTip(), u"Am Zug: Friederike von Hohenstein-Lüdenscheid"_s);
+}
+
+void TestMainWindowGame::shortcutsAreShownAndAct_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Strg+N") << u"mnu_neu"_s << QKeySequence(u"Ctrl+N"_s);
+    QTest::newRow("Strg+S") << u"mnu_speichern_kurz"_s << QKeySequence(u"Ctrl+S"_s);
+    QTest::newRow("Strg+Umschalt+S") << u"mnu_speichern"_s << QKeySequence(u"Ctrl+Shift+S"_s);
+    QTest::newRow("Strg+O") << u"mnu_laden"_s << QKeySequence(u"Ctrl+O"_s);
+    QTest::newRow("Strg+Q") << u"mnu_ende"_s << QKeySequence(u"Ctrl+Q"_s);
+    QTest::newRow("F1") << u"mnu_hilfe"_s << QKeySequence(u"F1"_s);
+}
+
+// Each key reaches its menu item, which shows it.
+void TestMainWindowGame::shortcutsAreShownAndAct()
+{
+    QFETCH(QString, item);
+    QFETCH(QKeySequence, keys);
+    auto* action = m_shown->window.findChild<QAction*>(item);
+    QVERIFY(action);
+    QCOMPARE(action->shortcut(), keys);
+    m_shown->window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
+    QSignalSpy triggered(action, &QAction::triggered);
+    QTest::keySequence(&m_shown->window, keys);
+    QCOMPARE(triggered.count(), 1);
 }
 
 QTEST_MAIN(TestMainWindowGame)

@@ -57,6 +57,10 @@ void TestMainWindowTyping::clickShowsAndTurnsTheCursor()
     QCOMPARE(cell(u"a114"_s)->arrow(), CellWidget::Arrow::Down);
     QTest::keyClick(cell(u"a113"_s), Qt::Key_Escape);
     QCOMPARE(cell(u"a114"_s)->arrow(), CellWidget::Arrow::None);
+    // Two quick clicks, as the toolkit delivers them: a click, then a double-click.
+    QTest::mouseClick(cell(u"a120"_s), Qt::LeftButton);
+    QTest::mouseDClick(cell(u"a120"_s), Qt::LeftButton);
+    QCOMPARE(cell(u"a120"_s)->arrow(), CellWidget::Arrow::Down);
 }
 
 void TestMainWindowTyping::typedWordIsUndoneAndRedoneByKeys()
@@ -76,11 +80,13 @@ void TestMainWindowTyping::typedWordIsUndoneAndRedoneByKeys()
 
     QTest::keyClick(cell(u"a117"_s), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(cell(u"a116"_s)->picture().isNone());
+    QCOMPARE(cell(u"a116"_s)->arrow(), CellWidget::Arrow::Across);
     QCOMPARE(cell(u"bb3"_s)->picture(), Picture::tile(74));
     QCOMPARE(punkte->text(), u"8"_s);
     QVERIFY(redo->isEnabled());
     QTest::keyClick(cell(u"a117"_s), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(cell(u"a116"_s)->picture(), Picture::tile(74));
+    QCOMPARE(cell(u"a117"_s)->arrow(), CellWidget::Arrow::Across);
     QCOMPARE(punkte->text(), u"10"_s);
     QTest::keyClick(cell(u"a117"_s), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(cell(u"a117"_s), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);

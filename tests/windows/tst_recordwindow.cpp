@@ -39,6 +39,7 @@ private Q_SLOTS:
     void chartHasALinePerPlayer();
     void printsToPdfWithoutPrinter();
     void analysingFillsTheColumnsUntilTheRecordChanges();
+    void aRecordChangedDuringTheAnalysisGetsNoResults();
     void theMenuItemOpensAndAnalyses();
     void withoutTheGraphNothingIsAnalysed();
 
@@ -82,9 +83,14 @@ QStringList analysisTexts(const QTableWidget* table, int row)
     return cellTexts(table, row, 6, 4);
 }
 
+QListWidget* bestMovesList(const RecordWindow* window)
+{
+    return window->findChild<QListWidget*>(u"bestezuege"_s);
+}
+
 QStringList bestMovesShown(const RecordWindow* window)
 {
-    const auto* list = window->findChild<QListWidget*>(u"bestezuege"_s);
+    const QListWidget* list = bestMovesList(window);
     QStringList lines;
     for (int i = 0; i < list->count(); ++i)
         lines.append(list->item(i)->text());
@@ -319,12 +325,17 @@ void TestRecordWindow::analysingFillsTheColumnsUntilTheRecordChanges()
     QCOMPARE(analysisTexts(table, 0), QStringList(4));
     QVERIFY(summary->isHidden());
 
+    QVERIFY(bestMovesList(window)->isHidden());
     window->findChild<QPushButton*>(u"analysieren"_s)->click();
+    QTRY_VERIFY(!window->analysing());
     QCOMPARE(analysisTexts(table, 0), (QStringList{u" 10 HAUS E8 - H8"_s, u"9"_s, u"4"_s, {}}));
     QCOMPARE(analysisTexts(table, 1), (QStringList{u"nicht analysiert"_s, {}, {}, {}}));
     QCOMPARE(analysisTexts(table, 3).at(3), u"Siebener möglich"_s);
     QCOMPARE(analysisTexts(table, 5).at(3), u"Unbekannt: HAUSE"_s);
+    QCOMPARE(table->item(5, 9)->toolTip(), u"Unbekannt: HAUSE"_s);
     QVERIFY(!summary->isHidden());
+    QVERIFY(!bestMovesList(window)->isHidden());
+    QCOMPARE(bestMovesShown(window), QStringList{u"Zug in der Liste wählen"_s});
     QVERIFY(summary->text().startsWith(u"Anna: 68 von 75 möglichen Punkten (91 %)"_s));
     table->selectRow(0);
     QCOMPARE(bestMovesShown(window).size(), 10);
@@ -339,6 +350,27 @@ void TestRecordWindow::analysingFillsTheColumnsUntilTheRecordChanges()
         QCOMPARE(analysisTexts(table, row), QStringList(4));
     QVERIFY(summary->isHidden());
     QCOMPARE(bestMovesShown(window), QStringList());
+    QVERIFY(bestMovesList(window)->isHidden());
+}
+
+// The analysis runs beside the window: a record changed before it ends must not get the old
+// record's results.
+void TestRecordWindow::aRecordChangedDuringTheAnalysisGetsNoResults()
+{
+    Murmex& m = m_shown->m;
+    m.record = fixture::analysedGame();
+    RecordWindow* window = open();
+    QVERIFY(window);
+    window->analyse();
+    QVERIFY(window->analysing());
+    QVERIFY(!window->findChild<QPushButton*>(u"analysieren"_s)->isEnabled());
+    m.record.add(Turn{Pass{}, std::nullopt});
+    m_shown->window.render();
+    QTRY_VERIFY(!window->analysing());
+    QTRY_COMPARE(rows(window)->rowCount(), 7);
+    for (int row = 0; row < rows(window)->rowCount(); ++row)
+        QCOMPARE(analysisTexts(rows(window), row), QStringList(4));
+    QVERIFY(window->findChild<QPushButton*>(u"analysieren"_s)->isEnabled());
 }
 
 void TestRecordWindow::theMenuItemOpensAndAnalyses()
@@ -346,10 +378,11 @@ void TestRecordWindow::theMenuItemOpensAndAnalyses()
     m_shown->m.record = fixture::analysedGame();
     auto* item = m_shown->window.findChild<QAction*>(u"mnu_analysieren"_s);
     QVERIFY(item);
-    QCOMPARE(item->text(), u"Partie analysieren"_s);
+    QCOMPARE(item->text(), u"Partie &analysieren"_s);
     item->trigger();
     auto* window = m_shown->window.findChild<RecordWindow*>();
     QVERIFY(window && window->isVisible());
+    QTRY_VERIFY(!window->analysing());
     QCOMPARE(analysisTexts(rows(window), 4).at(0), u" 62 STRANDEN H10 - O10"_s);
 }
 
@@ -361,10 +394,13 @@ void TestRecordWindow::withoutTheGraphNothingIsAnalysed()
     RecordWindow* window = open();
     QVERIFY(window);
     window->findChild<QPushButton*>(u"analysieren"_s)->click();
+    QTRY_VERIFY(!window->analysing());
     QCOMPARE(analysisTexts(rows(window), 0), QStringList(4));
     QVERIFY(window->findChild<QLabel*>(u"analyse"_s)
                 ->text()
                 .startsWith(u"Keine Analyse: die Wortliste "_s));
+    // The main window tells of the missing word list without waiting for the next action.
+    QTRY_VERIFY(m_shown->window.findChild<QLabel*>(u"wortliste"_s)->isVisible());
 }
 
 QTEST_MAIN(TestRecordWindow)

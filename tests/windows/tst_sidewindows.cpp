@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/murmex.h"
+#include "model/version.h"
 #include "support/programwindow.h"
 #include "windows/hilfewindow.h"
 #include "windows/infowindow.h"
@@ -244,6 +245,7 @@ void TestSideWindows::infoPictureHidesTheWindow()
     QCOMPARE(
         window->findChild<QLabel*>(u"Label2"_s)->text(), u"Ich hoffe, Ihr habt viel Spaß damit."_s);
     QVERIFY(window->findChild<QLabel*>(u"Label4"_s)->text().endsWith(u"@example.org"_s));
+    QCOMPARE(window->findChild<QLabel*>(u"version"_s)->text(), u"Version "_s + version::kNumber);
     QCOMPARE(window->palette().color(QPalette::Window), QColor(51, 102, 51));
 
     QTest::mouseClick(window->findChild<QWidget*>(u"Picture1"_s), Qt::LeftButton);

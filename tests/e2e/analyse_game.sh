@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A recorded game analysed in the real window: a GCG file of three turns with their racks
+# imported, "Spiel" → "Partie analysieren" by its key, and the "Spielverlauf" printed with the
+# analysis below the record: each player's sums and a line per turn with the best move.
+# Usage: analyse_game.sh PATH_TO_MURMEX
+set -euo pipefail
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+e2e_setup "$1" pdftotext
+cp "$(dirname "$1")/german.dawg" "$work/bin/"
+mkdir "$data"
+printf '%s\n' '#player1 Anna Anna' '#player2 Bert Bert' '>Anna: AEHNSTU 8H HAUS +10 10' \
+    '>Bert: EIKLNRT - +0 0' '>Anna: EENRTIL H7 E.RE +6 16' >"$data/abend.gcg"
+e2e_start_program
+
+import_file abend.gcg
+expect_colour "HAUS after the import" "$tile" square 113
+
+xdotool windowfocus --sync "$window" key alt+s
+sleep 0.3
+xdotool key a
+record_window=$(timeout 5 xdotool search --sync --onlyvisible --name '^Spielverlauf$' |
+    head -n1) || e2e_fail "no Spielverlauf window"
+read -r rw_x rw_y rw_height < <(xdotool getwindowgeometry --shell "$record_window" |
+    awk -F= '/^(X|Y|HEIGHT)=/ { printf "%s ", $2 } END { print "" }')
+sleep 1
+
+# "Drucken", the second button at the window's foot, without a printer writes spielverlauf.pdf.
+click $((rw_x + 200)) $((rw_y + rw_height - 23))
+e2e_wait "no spielverlauf.pdf" test -s "$data/spielverlauf.pdf"
+box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Spielverlauf$' |
+    grep -vxF "$record_window" | head -n1) || e2e_fail "nothing said about the printout"
+xdotool windowfocus --sync "$box" key Return
+pdftotext -layout "$data/spielverlauf.pdf" "$work/verlauf.txt"
+printed() {
+    grep -qE "$1" "$work/verlauf.txt" || e2e_fail "the printout lacks '$1': $(cat "$work/verlauf.txt")"
+}
+printed '^ *Analyse$'
+printed '^ *Anna: 16 von [0-9]+ möglichen Punkten \([0-9]+ %\), [0-9]+ verschenkt, Siebener: 0 von [0-9]+$'
+printed '^ *Bert: 0 von [0-9]+ möglichen Punkten \(0 %\), [0-9]+ verschenkt'
+# Every turn has a best move, a rank and what it missed.
+printed '^ *1 +[0-9]+ [A-ZÄÖÜ]+ [A-O0-9]+ - [A-O0-9]+ +[0-9]+ +[0-9]+'
+printed '^ *2 +[0-9]+ [A-ZÄÖÜ]+ [A-O0-9]+ - [A-O0-9]+ +[0-9]+ +[0-9]+'
+printed '^ *3 +[0-9]+ [A-ZÄÖÜ]+ [A-O0-9]+ - [A-O0-9]+ +[0-9]+ +[0-9]+'
+echo "PASS: an imported game analysed and printed with its analysis"

@@ -60,8 +60,9 @@ QStringList ownFileNames()
 {
     return {QStringLiteral("(wiederherstellung)"), QStringLiteral("(aktuell)"),
         QStringLiteral("optionen"), QStringLiteral("wörter_prüfen"),
-        QStringLiteral("zugvorschläge"), QStringLiteral("mein_wörterbuch"), QStringLiteral("hilfe"),
-        QStringLiteral("hardcopy"), QStringLiteral("spielverlauf"), QStringLiteral("readme")};
+        QStringLiteral("zugvorschläge"), QStringLiteral("trainingsuhr"),
+        QStringLiteral("mein_wörterbuch"), QStringLiteral("hilfe"), QStringLiteral("hardcopy"),
+        QStringLiteral("spielverlauf"), QStringLiteral("readme")};
 }
 
 bool isOwnFile(const QString& path)

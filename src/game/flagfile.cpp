@@ -26,7 +26,19 @@ bool readFlagFile(const QString& path, bool byDefault)
 
 WriteResult writeFlagFile(const QString& path, bool value)
 {
+    return writeNumberFile(path, value ? 1 : 0);
+}
+
+int readNumberFile(const QString& path, int byDefault, int lowest, int highest)
+{
+    std::optional<SequentialReader> file = SequentialReader::open(path, kLargestFlagFile);
+    const std::optional<int> number = file ? file->readNumber() : std::nullopt;
+    return number && *number >= lowest && *number <= highest ? *number : byDefault;
+}
+
+WriteResult writeNumberFile(const QString& path, int value)
+{
     SequentialWriter file;
-    file.writeText(value ? QStringLiteral("1") : QStringLiteral("0"));
+    file.writeText(QString::number(value));
     return file.saveTo(path);
 }

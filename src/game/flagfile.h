@@ -11,3 +11,7 @@
 // What the file says; a missing, unreadable or other file gives the default.
 bool readFlagFile(const QString& path, bool byDefault);
 WriteResult writeFlagFile(const QString& path, bool value);
+
+// A whole number kept the same way; one out of lowest..highest gives the default too.
+int readNumberFile(const QString& path, int byDefault, int lowest, int highest);
+WriteResult writeNumberFile(const QString& path, int value);

@@ -3,6 +3,7 @@
 
 #include "game/optionsfile.h"
 #include "game/suggestionsetting.h"
+#include "game/trainingclock.h"
 #include "model/murmex.h"
 #include "platform/platform.h"
 #include "scoring/resultlists.h"
@@ -23,12 +24,16 @@ void Option1_Click(Murmex& m, int k)
 
 void optionen_Command1_Click(Murmex& m, Platform& platform)
 {
-    // The player hears of the first file that fails; the other is not tried then.
+    // The player hears of the first file that fails; the others are not tried then.
     WriteResult written = writeOptionsFile(m);
     QString path = optionsFilePath(m);
     if (written) {
         written = writeSuggestionSetting(m);
         path = suggestionSettingPath(m);
+    }
+    if (written) {
+        written = writeTrainingClock(m);
+        path = trainingClockPath(m);
     }
     if (!written)
         platform.messages.inform(kAchtung.toString(),

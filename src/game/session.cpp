@@ -4,6 +4,7 @@
 #include "dictionary/woerterbuch.h"
 #include "game/startgamefile.h"
 #include "game/startup.h"
+#include "game/trainingcommands.h"
 #include "lexicon/graphlocation.h"
 #include "lists/candidatelist.h"
 #include "model/murmex.h"
@@ -74,14 +75,26 @@ void Session::noteChange()
         m_recoveryTimer.start();
 }
 
+bool Session::canUndo() const
+{
+    return m_history.canUndo() && !trainingRunning(m_m);
+}
+
+bool Session::canRedo() const
+{
+    return m_history.canRedo() && !trainingRunning(m_m);
+}
+
 void Session::undo()
 {
-    m_history.undo(m_m, m_typing);
+    if (canUndo())
+        m_history.undo(m_m, m_typing);
 }
 
 void Session::redo()
 {
-    m_history.redo(m_m, m_typing);
+    if (canRedo())
+        m_history.redo(m_m, m_typing);
 }
 
 bool Session::press(CellRef cell)

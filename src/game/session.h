@@ -53,8 +53,9 @@ public:
     // The game changed outside an action; it is kept a second later like after one.
     void noteChange();
 
-    bool canUndo() const { return m_history.canUndo(); }
-    bool canRedo() const { return m_history.canRedo(); }
+    // Not during a training: its clock and points would not follow the board back.
+    bool canUndo() const;
+    bool canRedo() const;
     // Not steps themselves: they move through the steps.
     void undo();
     void redo();

@@ -6,6 +6,7 @@
 #include "game/options.h"
 #include "game/optionsfile.h"
 #include "game/suggestionsetting.h"
+#include "game/trainingclock.h"
 #include "game/wordchecksetting.h"
 #include "model/emptygame.h"
 #include "model/murmex.h"
@@ -18,6 +19,7 @@ void Form_Load(Murmex& m, const QString& programDirectory, const QString& fallba
     readOptionsFile(m);
     readWordCheckSetting(m);
     readSuggestionSetting(m);
+    readTrainingClock(m);
     setUpFilePanels(m);
     m.bagHidden = true;
     originalwerte(m);

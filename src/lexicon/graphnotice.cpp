@@ -11,14 +11,27 @@ QString unreadableGraphNotice(const QString& graphPath)
           u"gemacht.";
 }
 
+namespace {
+
+QString withoutGraph(QStringView what, const QString& graphPath)
+{
+    return what + u": die Wortliste " + QDir::toNativeSeparators(graphPath)
+        + u" konnte nicht gelesen werden.";
+}
+
+} // namespace
+
 QString noSuggestionsWithoutGraph(const QString& graphPath)
 {
-    return u"Keine Zugvorschläge: die Wortliste " + QDir::toNativeSeparators(graphPath)
-        + u" konnte nicht gelesen werden.";
+    return withoutGraph(u"Keine Zugvorschläge", graphPath);
 }
 
 QString noAnalysisWithoutGraph(const QString& graphPath)
 {
-    return u"Keine Analyse: die Wortliste " + QDir::toNativeSeparators(graphPath)
-        + u" konnte nicht gelesen werden.";
+    return withoutGraph(u"Keine Analyse", graphPath);
+}
+
+QString noTrainingWithoutGraph(const QString& graphPath)
+{
+    return withoutGraph(u"Kein Training", graphPath);
 }

@@ -10,3 +10,5 @@ QString unreadableGraphNotice(const QString& graphPath);
 QString noSuggestionsWithoutGraph(const QString& graphPath);
 // Why "Partie analysieren" measures nothing then.
 QString noAnalysisWithoutGraph(const QString& graphPath);
+// Why no training can begin then: it needs the top of every turn.
+QString noTrainingWithoutGraph(const QString& graphPath);

@@ -6,6 +6,7 @@
 #include "model/filepanel.h"
 #include "model/option.h"
 #include "model/tileset.h"
+#include "model/training.h"
 #include "platform/listbox.h"
 #include "platform/optionbuttons.h"
 #include "platform/textbox.h"
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The state of the main window: every cell, list, text box and flag that the handlers read
 // and write. The windows only show it.
@@ -72,6 +74,10 @@ struct Murmex
     bool checkWords = true; // the menu item "Wörter prüfen"
     // "Zugvorschläge: jedes Wort nur einmal" of the options window, kept beside its file.
     bool suggestEachWordOnce = false;
+    // The time of a training turn, kept beside the options file too.
+    int trainingSeconds = kDefaultTrainingSeconds;
+    // "Training" of menu "Spiel", while one is under way.
+    std::optional<Training> training;
 
     // The option values live only here, in the option buttons of the options window.
     OptionButtons Option1{{2, 2, 2, 2, 2, 2},

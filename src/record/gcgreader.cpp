@@ -121,6 +121,10 @@ std::optional<QString> Reader::readPragma(QStringView line)
     }
     if (name == u"#murmex-situation")
         return readSituation(rest);
+    if (name == u"#note" && !m_entries.isEmpty()) {
+        if (auto* turn = std::get_if<Turn>(&m_entries.last()))
+            turn->note = turn->note.isEmpty() ? rest.toString() : turn->note + u' ' + rest;
+    }
     return std::nullopt;
 }
 

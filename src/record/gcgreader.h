@@ -10,12 +10,13 @@
 #include <variant>
 
 // Reads a GCG file back into a record: what gcg::write writes, byte for byte, and the files of
-// other programs of the game. Pragma lines it does not know ("#title", "#note", "#rack1" …)
-// and blank lines are skipped, CRLF line ends and turn lines without a rack accepted. A move
-// taken back ("--"), a challenge bonus and a time penalty become adjustments. Every total is
-// checked against the entries. A line that cannot be read refuses the whole file with a
-// German reason naming it, such as "Zeile 7: unbekannter Spieler „BOB“."; the exchange of a
-// number of unnamed tiles ("-7") is refused, having no value of its own.
+// other programs of the game. A "#note" after a turn's line is that turn's note; other pragma
+// lines it does not know ("#title", "#rack1" …) and blank lines are skipped, CRLF line ends
+// and turn lines without a rack accepted. A move taken back ("--"), a challenge bonus and a
+// time penalty become adjustments. Every total is checked against the entries. A line that
+// cannot be read refuses the whole file with a German reason naming it, such as "Zeile 7:
+// unbekannter Spieler „BOB“."; the exchange of a number of unnamed tiles ("-7") is refused,
+// having no value of its own.
 namespace gcg {
 
 // A game of a few hundred lines is a few kilobytes.

@@ -93,6 +93,8 @@ QByteArray write(const GameRecord& record)
         const QString nick = player ? nicks.at(*player) : QString();
         if (const auto* turn = std::get_if<Turn>(&entry)) {
             lines.append(turnLine(nick, turn->rack, action(*turn, board), points, totals.at(i)));
+            if (!turn->note.isEmpty())
+                lines.append(u"#note " + turn->note.simplified());
         } else if (const auto* situation = std::get_if<Situation>(&entry)) {
             lines.append(situationLine(*situation));
         } else if (const auto* rackPoints = std::get_if<RackPoints>(&entry)) {

@@ -11,7 +11,7 @@
 // total after each line is the player's total. The beginner, when it is not the first
 // player, and the situations have no line in the format: they go into pragma lines of this
 // program, "#murmex-begins NICK" and "#murmex-situation H8:A I8:e …" (this program's square
-// names), which other programs skip.
+// names), which other programs skip. A turn's note follows its line as "#note …".
 namespace gcg {
 
 QByteArray write(const GameRecord& record);

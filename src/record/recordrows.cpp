@@ -68,6 +68,8 @@ QList<Row> rows(const GameRecord& record)
             row.total = QString::number(running.at(i));
         }
         if (const auto* turn = std::get_if<Turn>(&entry)) {
+            if (!turn->note.isEmpty())
+                row.move += u" · " + turn->note;
             row.rack = turn->rack.value_or(QString());
             row.points = QString::number(pointsOf(*turn));
         } else if (const auto* adjustment = std::get_if<Adjustment>(&entry)) {

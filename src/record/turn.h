@@ -19,6 +19,8 @@ struct Turn
     Move move;
     // The rack before the move, laid tiles included; unknown for a move laid from the bag.
     std::optional<QString> rack;
+    // One line said of the turn, such as the move a training player kept; empty for none.
+    QString note = {};
 
     friend bool operator==(const Turn&, const Turn&) = default;
 };

@@ -42,6 +42,11 @@ void Command3_Click(Murmex& m, Platform& platform)
                   u"Punkte in den Spielverlauf.",
             MessageBoxes::Icon::Question))
         return;
+    fixTiles(m, platform, fixing);
+}
+
+void fixTiles(Murmex& m, Platform& platform, const Fixing& fixing)
+{
     for (int q = 1; q <= board::kSquareCount; ++q) {
         Cell& square = m.a[q];
         if (square.showsPicture())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+struct Fixing;
 struct Murmex;
 struct Platform;
 
@@ -13,6 +14,8 @@ void Command1_Click(Murmex& m);
 // the tiles form is entered into the record; tiles from the rack that form no move are fixed
 // only when the player says so.
 void Command3_Click(Murmex& m, Platform& platform);
+// The same without the question, entering what fixingOf found, which a caller may have noted.
+void fixTiles(Murmex& m, Platform& platform, const Fixing& fixing);
 
 // "Buchstabe vom Brett wieder lösen" toggles its check mark; while it is checked, a click on
 // a square asks whether to release that tile, which opens the game-situation mode.

@@ -66,6 +66,7 @@ MainWindow::MainWindow(Session& session)
     buildRack(central);
     buildCommands(central);
     buildLexiconNotice(central);
+    buildTrainingPanel(central);
     buildFilePanels();
     connectCommands();
     connectLists();
@@ -300,8 +301,9 @@ void MainWindow::render()
     m_atTurn->setText(m_atTurn->fontMetrics().elidedText(
         atTurn, Qt::ElideRight, m_atTurn->contentsRect().width()));
     m_atTurn->setToolTip(m_atTurn->text() == atTurn ? QString() : atTurn);
-    m_unseen->setVisible(m.bagHidden);
-    if (m.bagHidden) {
+    renderTraining();
+    m_unseen->setVisible(m.bagHidden && !m_trainingPanel->isVisible());
+    if (m_unseen->isVisible()) {
         const UnseenTiles unseen = unseenTiles(m);
         m_unseen->setText(unseenSummary(unseen) + u'\n' + unseenLetters(unseen));
     }

@@ -14,8 +14,10 @@
 #include "tiles/cellref.h"
 #include "windows/blankoersatzdialog.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -32,6 +34,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class ResultListWidget;
 class Session;
@@ -76,6 +79,11 @@ private:
     // After the word check, which may have needed the lexicon first.
     void renderLexiconNotice();
     void showOptionen();
+    void buildTrainingPanel(QWidget* parent);
+    void renderTraining();
+    // The times of a training are those of the steady clock.
+    void startTrainingNow();
+    void stopTrainingNow();
     // The dictionary's window, made on first use, showing its state.
     WoerterbuchWindow& renderDictionary();
     CellWidget* cellWidget(CellRef cell) const;
@@ -136,5 +144,11 @@ private:
     QLabel* m_lexiconNotice = nullptr; // the word list could not be read
     QPushButton* m_lexiconNoticeOk = nullptr;
     OptionenWindow* m_optionen = nullptr;
+    QWidget* m_trainingPanel = nullptr; // in the place of "Noch im Spiel" during a training
+    QProgressBar* m_trainingClock = nullptr;
+    QPushButton* m_aufloesen = nullptr; // "Auflösen"
+    QLabel* m_trainingTurn = nullptr; // the score and the last turn resolved
+    QTimer m_trainingTimer;
+    QElapsedTimer m_steadyClock;
     std::array<FilePanelWidget*, 2> m_panels{};
 };

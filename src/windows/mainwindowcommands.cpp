@@ -9,6 +9,7 @@
 #include "game/savecommands.h"
 #include "game/session.h"
 #include "game/shutdown.h"
+#include "game/trainingcommands.h"
 #include "game/wordchecksetting.h"
 #include "lists/candidatelist.h"
 #include "lists/clipboardexport.h"
@@ -99,6 +100,8 @@ void MainWindow::connectCommands()
             },
             m_printer);
     };
+    // The player finds the moves alone during a training, and only the training fixes them.
+    const auto training = [&m] { return trainingRunning(m); };
     const auto ende = [this, &m, &platform] {
         if (Command7_Click(m, platform))
             close();
@@ -122,12 +125,19 @@ void MainWindow::connectCommands()
                     = askPlayers(this, m.record.players(), seatingFixed(m)))
                     setPlayers(m, *players);
             }},
-        {MenuItem{spiel, "mnu_tauschen", {}, nullptr, [&m] { return !gameOver(m); }},
+        {MenuItem{spiel, "mnu_tauschen", {}, nullptr,
+             [&m, training] { return !gameOver(m) && !training(); }},
             QStringLiteral("Tauschen"), [&m, &platform] { tauschen_Click(m, platform); }},
-        {MenuItem{spiel, "mnu_passen", {}, nullptr, [&m] { return !gameOver(m); }},
+        {MenuItem{spiel, "mnu_passen", {}, nullptr,
+             [&m, training] { return !gameOver(m) && !training(); }},
             QStringLiteral("Passen"), [&m, &platform] { passen_Click(m, platform); }},
-        {MenuItem{spiel, "mnu_spielende", {}, nullptr, [&m] { return canEndGame(m); }},
+        {MenuItem{spiel, "mnu_spielende", {}, nullptr,
+             [&m, training] { return canEndGame(m) && !training(); }},
             QStringLiteral("Spielende"), [&m, &platform] { spielende_Click(m, platform); }},
+        {MenuItem{spiel, "mnu_training", {}, nullptr, [training] { return !training(); }},
+            QStringLiteral("&Training"), [this] { startTrainingNow(); }},
+        {MenuItem{spiel, "mnu_training_beenden", {}, nullptr, training},
+            QStringLiteral("Training &beenden"), [this] { stopTrainingNow(); }},
         {MenuItem{spiel, "mnu_spielverlauf", {QKeySequence(Qt::Key_F7)}},
             QStringLiteral("Spielverlauf"), [recordWindow] { bringForward(recordWindow()); }},
         {MenuItem{spiel, "mnu_analysieren"}, QStringLiteral("Partie &analysieren"),
@@ -156,10 +166,12 @@ void MainWindow::connectCommands()
         {MenuItem{bearbeiten, "mnu_wörterprüfen", {}, &Murmex::checkWords},
             QStringLiteral("Wörter prüfen"),
             [&m, &platform] { mnu_woerterpruefen_Click(m, platform.messages); }},
-        {MenuItem{bearbeiten, "mnu_zugvorschläge", {QKeySequence(Qt::Key_F5)}},
+        {MenuItem{bearbeiten, "mnu_zugvorschläge", {QKeySequence(Qt::Key_F5)}, nullptr,
+             [training] { return !training(); }},
             QStringLiteral("Zugvorschläge"),
             [this, &m, &platform] { mnu_zugvorschläge_Click(m, platform, m_session.lexicon()); }},
-        {MenuItem{bearbeiten, "mnu_wortsuche", {QKeySequence(Qt::Key_F6)}},
+        {MenuItem{bearbeiten, "mnu_wortsuche", {QKeySequence(Qt::Key_F6)}, nullptr,
+             [training] { return !training(); }},
             QStringLiteral("Wortsuche"),
             [this, &platform] {
                 bringForward(

@@ -6,12 +6,18 @@
 #include "appearance/palettes.h"
 #include "appearance/twips.h"
 #include "game/options.h"
+#include "game/trainingclock.h"
 #include "model/murmex.h"
 #include "windows/framewidget.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,10 +33,11 @@ OptionenWindow::Button option1(Murmex& m, int index, const QString& caption, int
 
 OptionenWindow::OptionenWindow(Murmex& murmex, Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    , m_murmex(murmex)
 {
     setObjectName(QStringLiteral("optionen"));
     setWindowTitle(QStringLiteral("Optionen"));
-    setFixedSize(twips::size(7155, 4965));
+    setFixedSize(twips::size(7155, 5520));
     setFont(fonts::general(12));
     palettes::setColours(this, colours::kWindow);
 
@@ -59,7 +66,7 @@ OptionenWindow::OptionenWindow(Murmex& murmex, Platform& platform, QWidget* pare
             + QStringLiteral(" ohne nachzufragen aktivieren?"),
         option1(m, option::kSaveWithoutAsking, QStringLiteral(" ja"), 5040),
         option1(m, option::kAskBeforeSaving, nein, 5940));
-    addPair(5, twips::rect(120, 4440, 6915, 555), {},
+    addPair(5, twips::rect(120, 4995, 6915, 555), {},
         option1(m, option::kHiddenYes, QStringLiteral("  ja"), 5040),
         option1(m, option::kHiddenNo, nein, 5940));
     // Kept beside optionen.ini, whose lines are the twelve above.
@@ -70,12 +77,14 @@ OptionenWindow::OptionenWindow(Murmex& murmex, Platform& platform, QWidget* pare
         {QStringLiteral("Option2_1"), nein, 5940, [&m] { return !m.suggestEachWordOnce; },
             [&m] { m.suggestEachWordOnce = false; }});
 
+    addTrainingClock(m, twips::rect(120, 4095, 6915, 555));
+
     auto* save = new QPushButton(QStringLiteral("speichern"), this);
     save->setObjectName(QStringLiteral("Command1"));
-    save->setGeometry(twips::rect(630, 4230, 2445, 465));
+    save->setGeometry(twips::rect(630, 4785, 2445, 465));
     auto* cancel = new QPushButton(QStringLiteral("abbrechen"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
-    cancel->setGeometry(twips::rect(3465, 4230, 2445, 465));
+    cancel->setGeometry(twips::rect(3465, 4785, 2445, 465));
     connect(save, &QPushButton::clicked, this, [this, &m, &platform] {
         optionen_Command1_Click(m, platform);
         hide();
@@ -122,8 +131,32 @@ void OptionenWindow::addPair(int frameIndex, const QRect& geometry, const QStrin
     }
 }
 
+// The minutes of a training turn, kept beside optionen.ini like the suggestions' choice.
+void OptionenWindow::addTrainingClock(Murmex& m, const QRect& geometry)
+{
+    auto* frame = new FrameWidget({}, colours::kFrame, this);
+    frame->setObjectName(QStringLiteral("Frame1_7"));
+    frame->setGeometry(geometry);
+    auto* label = new QLabel(QStringLiteral("Training: Minuten je Zug"), frame);
+    label->setGeometry(twips::toPixels(120), 2, twips::toPixels(4800), geometry.height() - 4);
+    palettes::setColours(label, colours::kFrame);
+    m_trainingMinutes = new QSpinBox(frame);
+    m_trainingMinutes->setObjectName(QStringLiteral("Trainingsminuten"));
+    m_trainingMinutes->setRange(1, kLongestTrainingMinutes);
+    // The frame's light text would hide the arrows on their light buttons.
+    m_trainingMinutes->setPalette(style()->standardPalette());
+    const int rowHeight = twips::toPixels(375);
+    m_trainingMinutes->setGeometry(twips::toPixels(5040), (geometry.height() - rowHeight) / 2,
+        twips::toPixels(1200), rowHeight);
+    connect(m_trainingMinutes, &QSpinBox::valueChanged, this,
+        [&m](int minutes) { m.trainingSeconds = minutes * 60; });
+}
+
 void OptionenWindow::render()
 {
     for (const auto& [button, selected] : m_buttons)
         button->setChecked(selected());
+    // Showing the time sets none: a file of a few seconds stays so until the player chooses.
+    const QSignalBlocker quiet(m_trainingMinutes);
+    m_trainingMinutes->setValue(std::max(1, (m_murmex.trainingSeconds + 30) / 60));
 }

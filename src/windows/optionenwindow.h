@@ -10,6 +10,7 @@
 struct Murmex;
 struct Platform;
 class QRadioButton;
+class QSpinBox;
 
 // "Optionen": seven pairs of option buttons, of which six are shown. The buttons show and set
 // the options of the state; the window itself holds no value. "speichern" keeps the
@@ -33,6 +34,10 @@ public:
 private:
     void addPair(int frameIndex, const QRect& geometry, const QString& question,
         const Button& first, const Button& second);
+    void addTrainingClock(Murmex& m, const QRect& geometry);
+
+    const Murmex& m_murmex;
+    QSpinBox* m_trainingMinutes = nullptr;
 
     std::vector<std::pair<QRadioButton*, std::function<bool()>>> m_buttons;
 };

@@ -11,6 +11,7 @@
 #include "game/shutdown.h"
 #include "game/startup.h"
 #include "game/suggestionsetting.h"
+#include "game/trainingclock.h"
 #include "game/wordchecksetting.h"
 #include "model/murmex.h"
 #include "model/windowtitle.h"
@@ -507,11 +508,11 @@ void TestFilePanels::ownFileNameIsNotQuickSaved()
 void TestFilePanels::ownFileNamesNameEveryFileTheProgramWrites()
 {
     const Murmex& m = m_game->m;
-    const QStringList written
-        = {data(u"(wiederherstellung).txt"_s), data(u"(wiederherstellung 2).txt"_s),
-            optionsFilePath(m), wordCheckFilePath(m), suggestionSettingPath(m),
-            wordListPath(m.dataDirectory), gamePath(m.dataDirectory, u"(aktuell)"_s),
-            data(u"hilfe.pdf"_s), data(u"hardcopy.pdf"_s), data(u"spielverlauf.pdf"_s)};
+    const QStringList written = {data(u"(wiederherstellung).txt"_s),
+        data(u"(wiederherstellung 2).txt"_s), optionsFilePath(m), wordCheckFilePath(m),
+        suggestionSettingPath(m), trainingClockPath(m), wordListPath(m.dataDirectory),
+        gamePath(m.dataDirectory, u"(aktuell)"_s), data(u"hilfe.pdf"_s), data(u"hardcopy.pdf"_s),
+        data(u"spielverlauf.pdf"_s)};
     for (const QString& path : written) {
         const QString name = QFileInfo(path).completeBaseName();
         QVERIFY2(isOwnFile(gamePath(m.dataDirectory, name)), qPrintable(name));

@@ -32,8 +32,8 @@ GameRecord readOrFail(const QByteArray& bytes)
 
 } // namespace
 
-// Every line kind another program may write: pragmas skipped, CRLF, turns without a rack; a
-// move taken back leaves its squares free for the next.
+// Every line kind another program may write: pragmas skipped but a turn's note, CRLF, turns
+// without a rack; a move taken back leaves its squares free for the next.
 void TestGcgReader::foreignFile()
 {
     const QByteArray file = "#character-encoding UTF-8\r\n"
@@ -55,7 +55,7 @@ void TestGcgReader::foreignFile()
                             ">Eva: (Z?) +3 10\r\n";
     const GameRecord record = readOrFail(file);
     QCOMPARE(record.players(), Players::named({u"Robert Maier"_s, u"Eva"_s}));
-    const QList<Entry> expected{Turn{Placement{113, false, u"HAUS"_s, 12}, u"HAUSXYZ"_s},
+    const QList<Entry> expected{Turn{Placement{113, false, u"HAUS"_s, 12}, u"HAUSXYZ"_s, u"gut"_s},
         Turn{Placement{114, true, u"AU"_s, 2}, std::nullopt},
         Adjustment{1, Adjustment::Kind::Withdrawn, u"ABC"_s, -2}, Turn{Exchange{u"XY"_s}, u"XYZ"_s},
         Adjustment{1, Adjustment::Kind::ChallengeBonus, std::nullopt, 5},

@@ -13,7 +13,8 @@ private Q_SLOTS:
     void everyKindOfEntry();
 };
 
-// Letters already on the board become ".", a blank stays lower case in words and "?" on racks.
+// Letters already on the board become ".", a blank stays lower case in words and "?" on racks;
+// a turn's note is one line after it.
 void TestGcgWriter::everyKindOfEntry()
 {
     GameRecord record(Players::named({u"Anna Maria"_s, u"Jörg"_s}, 1));
@@ -22,7 +23,7 @@ void TestGcgWriter::everyKindOfEntry()
     record.add(Turn{Placement{112, false, u"eHaS"_s, 4}, std::nullopt});
     record.add(Adjustment{0, Adjustment::Kind::Withdrawn, u"ES?ABCD"_s, -4});
     record.add(Turn{Exchange{u"XY_"_s}, u"XY?ABCD"_s});
-    record.add(Turn{Pass{}, std::nullopt});
+    record.add(Turn{Pass{}, std::nullopt, u"Dein Zug:  keiner\n(0 %)"_s});
     record.add(RackPoints{1, u"Q"_s, -10});
     record.add(RackPoints{0, u"Q"_s, 10});
     QCOMPARE(gcg::write(record),
@@ -36,6 +37,7 @@ void TestGcgWriter::everyKindOfEntry()
         ">Anna_Maria: ES?ABCD -- -4 0\n"
         ">Jörg: XY?ABCD -XY? +0 10\n"
         ">Anna_Maria: - +0 0\n"
+        "#note Dein Zug: keiner (0 %)\n"
         ">Jörg: (Q) -10 0\n"
         ">Anna_Maria: (Q) +10 10\n"_s.toUtf8());
 }

@@ -81,7 +81,11 @@ inline GameRecord randomRecord(quint32 seed, int entries)
             QString letters = randomLetters(random, 1 + random.bounded(7), kRackAlphabet);
             entry = Turn{Exchange{letters.replace(u'?', u'_')}, rack()};
         } else if (const std::optional<Placement> placement = randomPlacement(random, board)) {
-            entry = Turn{*placement, rack()};
+            // Now and then a note, as a training keeps the player's own move beside the top.
+            const QString note = random.bounded(4) == 0
+                ? u"Dein Zug: " + randomLetters(random, 1 + random.bounded(8), kCapitals)
+                : QString();
+            entry = Turn{*placement, rack(), note};
         } else {
             entry = Turn{Pass{}, rack()};
         }

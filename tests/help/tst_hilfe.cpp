@@ -14,7 +14,7 @@ class TestHilfe : public QObject
 private Q_SLOTS:
     void text_data();
     void text();
-    void textHas58LinesOf17Blank();
+    void textHas171LinesOf39Blank();
     void loadingTwiceBuildsTheTextOnce();
     void printedDocument();
     void druckenPrintsTheDocument_data();
@@ -29,22 +29,31 @@ void TestHilfe::text_data()
     QTest::newRow("blank line 2") << 2 << u" "_s;
     QTest::newRow("trailing blank 3")
         << 3 << u"In dem Ordner, in welchem dieser Murmex-Calculator abgelegt wird, "_s;
-    QTest::newRow("quotes and backslash 4")
-        << 4 << u"muss ein Unterverzeichnis \"\\Spiele\" vorhanden sein."_s;
-    QTest::newRow("three quoted names 13")
-        << 13 << u"\"Säckchen zeigen\" \"Ende\" \"Neues Spiel\""_s;
-    QTest::newRow("two blanks before the quote 26")
-        << 26 << u"man dies innerhalb des Menüs unter \"?\" und  \"Buchstabe vom Brett"_s;
-    QTest::newRow("closing quote 27") << 27 << u"wieder lösen\" wieder rückgängig machen"_s;
-    QTest::newRow("trailing blank 35") << 35 << u"Bänkchen neu bestückt wurde. "_s;
-    QTest::newRow("leading blank 43")
-        << 43 << u" dem Spielbrett gelegten Buchstaben fixiert werden sollen"_s;
-    QTest::newRow("trailing blank 45")
-        << 45 << u"Da der Wunsch geäußert wurde, das Programm soll ohne nachfragen "_s;
-    QTest::newRow("trailing blank 46")
-        << 46 << u"fixieren, kann man dies durch das Einstellen in den Optionen "_s;
-    QTest::newRow("last text line 54") << 54 << u"E-Mail kopiert werden."_s;
-    QTest::newRow("blank line 58") << 58 << u" "_s;
+    QTest::newRow("quoted folder 4")
+        << 4 << u"legt das Programm selbst einen Unterordner \"Spiele\" an."_s;
+    QTest::newRow("parentheses in quotes 11")
+        << 11 << u"laufend in \"(wiederherstellung).txt\" im Ordner \"Spiele\" gesichert."_s;
+    QTest::newRow("three quoted names 20")
+        << 20 << u"\"Säckchen zeigen\" \"Ende\" \"Neues Spiel\""_s;
+    QTest::newRow("menu and item 33")
+        << 33 << u"man dies innerhalb des Menüs unter \"Bearbeiten\" mit \"Buchstabe vom"_s;
+    QTest::newRow("closing quote 34")
+        << 34 << u"Brett wieder lösen\" wieder rückgängig machen: den Punkt abhaken,"_s;
+    QTest::newRow("leading blank 51")
+        << 51 << u" dem Spielbrett gelegten Buchstaben fixiert werden sollen"_s;
+    QTest::newRow("trailing blank 53")
+        << 53 << u"Da der Wunsch geäußert wurde, das Programm soll ohne nachfragen "_s;
+    QTest::newRow("trailing blank 54")
+        << 54 << u"fixieren, kann man dies durch das Einstellen in den Optionen "_s;
+    QTest::newRow("menu path 55") << 55 << u"(Spiel>Optionen) so einstellen."_s;
+    QTest::newRow("two shortcuts 83")
+        << 83 << u"\"Wiederholen\" (Strg+Y oder Strg+Umschalt+Z) macht ihn wieder."_s;
+    QTest::newRow("wildcards 108")
+        << 108 << u"\"Muster\" ein Muster (? ein Buchstabe, * beliebig viele, z.B. *AUS?)."_s;
+    QTest::newRow("ellipsis 114")
+        << 114 << u"Unter \"Spiel\" > \"Spieler…\" trägt man bis zu vier Spieler ein und wer"_s;
+    QTest::newRow("last text line 167") << 167 << u"\"murmex --help\" zeigt alles Weitere."_s;
+    QTest::newRow("blank line 171") << 171 << u" "_s;
 }
 
 void TestHilfe::text()
@@ -54,11 +63,11 @@ void TestHilfe::text()
     QCOMPARE(hilfetext::lines().value(line - 1), text);
 }
 
-void TestHilfe::textHas58LinesOf17Blank()
+void TestHilfe::textHas171LinesOf39Blank()
 {
     const QStringList lines = hilfetext::lines();
-    QCOMPARE(lines.size(), 58);
-    QCOMPARE(lines.count(u" "_s), 17);
+    QCOMPARE(lines.size(), 171);
+    QCOMPARE(lines.count(u" "_s), 39);
     QVERIFY(!lines.contains(QString()));
 }
 
@@ -77,14 +86,14 @@ void TestHilfe::printedDocument()
     Hilfe hilfe;
     hilfe.Form_Load();
     const QList<Printer::Line> document = hilfe.printedDocument();
-    QCOMPARE(document.size(), 3 + 2 + 58);
+    QCOMPARE(document.size(), 3 + 2 + 171);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(document.at(i).text, QString());
     QCOMPARE(document.at(3).text, u"                        Zettwigs Murmex-Calculator:"_s);
     QVERIFY(document.at(3).bold);
     QCOMPARE(document.at(3).pointSize, 12);
     QCOMPARE(document.at(4).text, QString());
-    for (int i = 0; i < 58; ++i) {
+    for (int i = 0; i < 171; ++i) {
         const Printer::Line& line = document.at(5 + i);
         QCOMPARE(line.text, QString(16, u' ') + hilfetext::lines().at(i));
         QVERIFY(!line.bold);

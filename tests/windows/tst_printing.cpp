@@ -69,15 +69,22 @@ struct PrintedLine
     double top;
     double height;
     QString text;
+    int page;
 };
 
-// The lines of words that "pdftotext -bbox" found, with their places in points.
+// The lines of words that "pdftotext -bbox" found, with their pages (from 0) and their places
+// in points.
 QList<PrintedLine> printedLines(const QString& bbox)
 {
     static const QRegularExpression word(
-        uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)<)re"_s);
+        uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)<)re"_s);
     QList<PrintedLine> lines;
+    int page = -1;
     for (const QRegularExpressionMatch& match : word.globalMatch(bbox)) {
+        if (!match.hasCaptured(1)) {
+            ++page;
+            continue;
+        }
         const double top = match.captured(2).toDouble();
         QString text = match.captured(4)
                            .replace(u"&quot;"_s, u"\""_s)
@@ -86,11 +93,11 @@ QList<PrintedLine> printedLines(const QString& bbox)
                            .replace(u"&amp;"_s, u"&"_s)
                            // The fi ligature of the printed text.
                            .normalized(QString::NormalizationForm_KC);
-        if (!lines.isEmpty() && qAbs(lines.last().top - top) < 0.5)
+        if (!lines.isEmpty() && lines.last().page == page && qAbs(lines.last().top - top) < 0.5)
             lines.last().text += u' ' + text;
         else
-            lines.append(
-                {match.captured(1).toDouble(), top, match.captured(3).toDouble() - top, text});
+            lines.append({match.captured(1).toDouble(), top, match.captured(3).toDouble() - top,
+                text, page});
     }
     return lines;
 }
@@ -98,6 +105,7 @@ QList<PrintedLine> printedLines(const QString& bbox)
 // The page margins of the printed help, in points.
 constexpr double kLeftMargin = 20 * 72 / 25.4;
 constexpr double kTopMargin = 15 * 72 / 25.4;
+constexpr double kA4Height = 297 * 72 / 25.4;
 
 QString run(const QString& program, const QStringList& arguments)
 {
@@ -131,8 +139,9 @@ void TestPrinting::cleanup()
     m_shown.reset();
 }
 
-// The printed help: three empty lines, the title in bold, one empty line, then the 58 lines
-// indented by 16 blanks. pdftotext drops blanks, so they are measured from the words' places.
+// The printed help: three empty lines, the title in bold, one empty line, then the 171 lines
+// indented by 16 blanks, page after page. pdftotext drops blanks, so they are measured from
+// the words' places.
 void TestPrinting::helpGoesToPdf()
 {
     m_shown->window.findChild<QAction*>(u"mnu_hilfe"_s)->trigger();
@@ -144,29 +153,64 @@ void TestPrinting::helpGoesToPdf()
     QVERIFY2(told.at(0).contains(pdf), qPrintable(told.at(0)));
 
     const QList<PrintedLine> lines = printedLines(run(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s}));
-    QCOMPARE(lines.size(), 1 + 58 - 17);
+    QCOMPARE(lines.size(), 1 + 171 - 39);
     const PrintedLine& title = lines.first();
     QCOMPARE(title.text, u"Zettwigs Murmex-Calculator:"_s);
+    QCOMPARE(title.page, 0);
     QVERIFY(title.height > lines.at(1).height);
     QVERIFY(run(u"pdffonts"_s, {pdf}).contains(u"Bold"_s));
 
+    // Every line with words is printed, in its order.
     const QStringList help = hilfetext::lines();
     const QList<PrintedLine> text = lines.mid(1);
-    QCOMPARE(text.first().text, help.first());
-    const double spacing = (text.last().top - text.first().top) / (54 - 1);
-    QHash<int, double> leftOf;
-    for (const PrintedLine& line : text) {
-        const int index = qRound((line.top - text.first().top) / spacing);
-        QCOMPARE(line.text, help.value(index).simplified());
-        leftOf.insert(index, line.x);
+    QList<int> indexOf;
+    QStringList printed;
+    QStringList expected;
+    for (int i = 0; i < help.size(); ++i) {
+        if (help.at(i) != u" "_s) {
+            indexOf.append(i);
+            // As the printed lines are read: "…" comes back as "...".
+            expected.append(help.at(i).simplified().normalized(QString::NormalizationForm_KC));
+        }
     }
-    QVERIFY(qAbs(title.top - kTopMargin - 3 * spacing) < 1.0);
+    for (const PrintedLine& line : text)
+        printed.append(line.text);
+    QCOMPARE(printed, expected);
+    QVERIFY2(text.last().page > 0, "the help fits one page: its page breaks are not tested");
 
-    // Line 43 begins with a blank of its own: one more blank than all the others.
-    const double indented = leftOf.value(0);
-    const double blank = leftOf.value(42) - indented;
-    for (auto line = leftOf.cbegin(); line != leftOf.cend(); ++line)
-        QVERIFY(line.key() == 42 || line.value() == indented);
+    // An empty line keeps its place on the page, the page's top included; a page ends only
+    // where the next line would pass its bottom margin.
+    int lastOnFirstPage = 0;
+    while (text.at(lastOnFirstPage + 1).page == 0)
+        ++lastOnFirstPage;
+    const double spacing
+        = (text.at(lastOnFirstPage).top - text.first().top) / indexOf.at(lastOnFirstPage);
+    QVERIFY(qAbs(title.top - kTopMargin - 3 * spacing) < 1.0);
+    const double bottom = kA4Height - kTopMargin;
+    int first = 0;
+    for (int k = 0; k < text.size(); ++k) {
+        const PrintedLine& line = text.at(k);
+        QVERIFY2(line.top + line.height <= bottom, qPrintable(line.text));
+        if (line.page != text.at(first).page) {
+            QCOMPARE(line.page, text.at(first).page + 1);
+            first = k;
+            const int above = qRound((line.top - kTopMargin) / spacing);
+            QVERIFY(qAbs(line.top - kTopMargin - above * spacing) < 1.0);
+            QVERIFY2(above < indexOf.at(k) - indexOf.at(k - 1), qPrintable(line.text));
+            const int rowsOn = indexOf.at(k) - above - indexOf.at(k - 1);
+            QVERIFY2(text.at(k - 1).top + rowsOn * spacing + spacing + 1.0 > bottom,
+                qPrintable(line.text));
+        }
+        const double expectedTop
+            = text.at(first).top + (indexOf.at(k) - indexOf.at(first)) * spacing;
+        QVERIFY2(qAbs(line.top - expectedTop) < 1.0, qPrintable(line.text));
+    }
+
+    // Line 51 begins with a blank of its own: one more blank than all the others.
+    const double indented = text.first().x;
+    const double blank = text.at(indexOf.indexOf(50)).x - indented;
+    for (int k = 0; k < text.size(); ++k)
+        QVERIFY(indexOf.at(k) == 50 || text.at(k).x == indented);
     QVERIFY2(qAbs((indented - kLeftMargin) / blank - 16) < 0.25,
         qPrintable(QString::number((indented - kLeftMargin) / blank)));
 }

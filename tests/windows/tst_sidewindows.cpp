@@ -227,12 +227,12 @@ void TestSideWindows::helpOpensOnceAndOkUnloads()
     auto* window = m_shown->window.findChild<HilfeWindow*>();
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), u"Hilfe"_s);
-    QCOMPARE(window->findChild<QListWidget*>(u"List1"_s)->count(), 58);
+    QCOMPARE(window->findChild<QListWidget*>(u"List1"_s)->count(), 171);
 
     button(window, u"Command1"_s)->click();
     QTRY_VERIFY(!m_shown->window.findChild<HilfeWindow*>());
     hilfe->trigger();
-    QCOMPARE(m_shown->window.findChild<HilfeWindow*>()->findChild<QListWidget*>()->count(), 58);
+    QCOMPARE(m_shown->window.findChild<HilfeWindow*>()->findChild<QListWidget*>()->count(), 171);
 }
 
 void TestSideWindows::infoPictureHidesTheWindow()

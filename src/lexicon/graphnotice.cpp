@@ -22,3 +22,9 @@ QString noAnalysisWithoutGraph(const QString& graphPath)
     return u"Keine Analyse: die Wortliste " + QDir::toNativeSeparators(graphPath)
         + u" konnte nicht gelesen werden.";
 }
+
+QString noTopListCheckWithoutGraph(const QString& graphPath)
+{
+    return u"Keine Prüfung der Top-Liste: die Wortliste " + QDir::toNativeSeparators(graphPath)
+        + u" konnte nicht gelesen werden.";
+}

@@ -10,3 +10,5 @@ QString unreadableGraphNotice(const QString& graphPath);
 QString noSuggestionsWithoutGraph(const QString& graphPath);
 // Why "Partie analysieren" measures nothing then.
 QString noAnalysisWithoutGraph(const QString& graphPath);
+// Why "Top-Liste prüfen" compares nothing then.
+QString noTopListCheckWithoutGraph(const QString& graphPath);

@@ -72,10 +72,10 @@ TopListReport reportOf(const TopListCheck& check)
     for (std::size_t i = 0; i < check.best.size(); ++i) {
         const TopListCheck::Listed& listed = check.best[i];
         report.best.append({QStringLiteral("%1.").arg(i + 1), resultline::compose(listed.move),
-            listed.found ? QStringLiteral("gefunden") : QStringLiteral("fehlt")});
+            listed.found ? QStringLiteral("gefunden") : QStringLiteral("fehlt"), listed.found});
     }
     for (const TopListCheck::Other& other : check.others)
-        report.others.append({QString(), resultline::compose(other.line), why(other)});
+        report.others.append({QString(), resultline::compose(other.line), why(other), false});
     for (const TopListCheck::Sum& sum : check.sums) {
         report.sums.append(QStringLiteral("Top %1: %2 von %3")
                                .arg(sum.places)

@@ -21,6 +21,7 @@ struct TopListReport
         QString place; // "1." for the true Top 20, empty for the player's other lines
         QString line; // as a result line: " 23 HAUS H8 - H11"
         QString mark; // "gefunden", "fehlt" or why a line of the player's is not among them
+        bool found = false; // stands out
 
         friend bool operator==(const Row&, const Row&) = default;
     };

@@ -66,16 +66,20 @@ void TestTopListReport::rowsAndSums()
     QVERIFY(report);
     QVERIFY(fake.messages().isEmpty());
     QCOMPARE(report->best.size(), 20);
-    QCOMPARE(report->best[6], (TopListReport::Row{u"7."_s, u" 10 HAUS H8 - H11"_s, u"gefunden"_s}));
-    QCOMPARE(report->best[8], (TopListReport::Row{u"9."_s, u"  8 HAU F8 - H8"_s, u"gefunden"_s}));
-    QCOMPARE(report->best[13], (TopListReport::Row{u"14."_s, u"  8 HAU H8 - J8"_s, u"fehlt"_s}));
+    QCOMPARE(report->best[6],
+        (TopListReport::Row{u"7."_s, u" 10 HAUS H8 - H11"_s, u"gefunden"_s, true}));
+    QCOMPARE(
+        report->best[8], (TopListReport::Row{u"9."_s, u"  8 HAU F8 - H8"_s, u"gefunden"_s, true}));
+    QCOMPARE(
+        report->best[13], (TopListReport::Row{u"14."_s, u"  8 HAU H8 - J8"_s, u"fehlt"_s, false}));
     const auto found = std::count_if(report->best.begin(), report->best.end(),
-        [](const TopListReport::Row& row) { return row.mark == u"gefunden"_s; });
+        [](const TopListReport::Row& row) { return row.found; });
     QCOMPARE(found, 2);
     QCOMPARE(report->others,
-        (QList<TopListReport::Row>{{{}, u"  9 HAU H8 - H10"_s, u"falsche Punktzahl (richtig: 8)"_s},
-            {{}, u"  6 SAU H8 - H10"_s, u"kein Wort: SAU"_s},
-            {{}, u"  4 US H8 - H9"_s, u"zu niedrig"_s}}));
+        (QList<TopListReport::Row>{
+            {{}, u"  9 HAU H8 - H10"_s, u"falsche Punktzahl (richtig: 8)"_s, false},
+            {{}, u"  6 SAU H8 - H10"_s, u"kein Wort: SAU"_s, false},
+            {{}, u"  4 US H8 - H9"_s, u"zu niedrig"_s, false}}));
     QCOMPARE(report->sums,
         (QStringList{u"Top 5: 37 von 50"_s, u"Top 10: – von 96"_s, u"Top 20: – von 164"_s}));
     const QString text = report->text();

@@ -11,9 +11,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 e2e_setup "$1" xclip
-program_folder=$(dirname "$1")
-[ -s "$program_folder/german.dawg" ] || e2e_fail "no word graph beside the program"
-cp "$program_folder/german.dawg" "$work/bin/"
+e2e_copy_graph "$1"
 shots=${MURMEX_E2E_SHOTS:-}
 rack=HAUSENT
 

@@ -2,8 +2,11 @@
 #include "analysis/toplistcheck.h"
 #include "model/position.h"
 #include "scoring/resultline.h"
+#include "suggest/movegenerator.h"
 #include "support/boardfixture.h"
 #include "support/graphlexicon.h"
+
+#include <QRandomGenerator>
 
 #include <QTest>
 
@@ -23,6 +26,8 @@ private Q_SLOTS:
     void sums_data();
     void sums();
     void aBoardLetterInOtherCaseIsTheSameMove();
+    void everyKeptMoveJudged_data();
+    void everyKeptMoveJudged();
 
 private:
     TopListCheck checked(const QStringList& lines) const;
@@ -163,6 +168,80 @@ void TestTopListCheck::aBoardLetterInOtherCaseIsTheSameMove()
     QCOMPARE(check.others.size(), std::size_t(1));
     QCOMPARE(check.others.front().fault, Fault::WrongScore);
     QCOMPARE(check.others.front().rightPoints, 5);
+}
+
+void TestTopListCheck::everyKeptMoveJudged_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {1u, 2u, 3u, 20261213u, 777u, 4242u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// Whatever moves of the rack the player keeps, some with wrong points: each is found exactly
+// when it is one of the Top 20 with its points, a wrong score is told with the right one, and
+// a move with its points left out never scores more than the last of the Top 20.
+void TestTopListCheck::everyKeptMoveJudged()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    Murmex m;
+    fixture::startEmptyGame(m);
+    fixture::place(m, u"113E 114R 115D 116E 101S 131A"_s, fixture::fix);
+    const QString pool = u"EEENNSTADIRUHa"_s;
+    for (int slot = 0; slot < 7; ++slot)
+        fixture::putOnRack(m, slot, pool.at(random.bounded(int(pool.size()))));
+    GraphLexicon words({u"ERDE"_s, u"ERDEN"_s, u"DEN"_s, u"DIE"_s, u"ES"_s, u"EN"_s, u"ER"_s,
+        u"IN"_s, u"AN"_s, u"DA"_s, u"TEE"_s, u"SEE"_s, u"NEST"_s, u"RAD"_s, u"SAND"_s, u"TEST"_s,
+        u"ENDE"_s, u"STERN"_s, u"NASE"_s, u"SEIDE"_s, u"HAUS"_s, u"SE"_s, u"AS"_s});
+    const Position position = positionOf(m);
+    std::vector<Placement> moves;
+    for (const FoundMove& move : findMoves(position, words.lexicon))
+        moves.push_back(move.placement());
+    std::vector<Placement> kept;
+    std::vector<int> rightPoints;
+    for (int i = 0; i < 12 && !moves.empty(); ++i) {
+        Placement move = moves.at(random.bounded(int(moves.size())));
+        if (std::find(kept.begin(), kept.end(), move) != kept.end())
+            continue;
+        rightPoints.push_back(move.points);
+        if (random.bounded(3) == 0)
+            move.points += 1 + random.bounded(3);
+        kept.push_back(move);
+    }
+
+    const TopListCheck check = checkTopList(position, kept, words.lexicon);
+
+    const QString where = u"seed %1"_s.arg(seed);
+    std::size_t others = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const Placement& line = kept[i];
+        const QString what = where + u", "_s + resultline::compose(line);
+        const auto listed = std::find_if(check.best.begin(), check.best.end(),
+            [&line](const TopListCheck::Listed& entry) { return entry.move == line; });
+        if (listed != check.best.end()) {
+            QVERIFY2(listed->found, qPrintable(what));
+            continue;
+        }
+        QVERIFY2(others < check.others.size(), qPrintable(what));
+        const TopListCheck::Other& other = check.others[others++];
+        QVERIFY2(other.line == line, qPrintable(what));
+        if (line.points != rightPoints[i]) {
+            QVERIFY2(other.fault == Fault::WrongScore, qPrintable(what));
+            QVERIFY2(other.rightPoints == rightPoints[i], qPrintable(what));
+            continue;
+        }
+        QVERIFY2(
+            other.fault == Fault::Lower || other.fault == Fault::TiedWithLast, qPrintable(what));
+        QVERIFY2(check.best.size() == TopListCheck::kTop, qPrintable(what));
+        QVERIFY2(line.points <= check.best.back().move.points, qPrintable(what));
+        QVERIFY2(
+            (other.fault == Fault::TiedWithLast) == (line.points == check.best.back().move.points),
+            qPrintable(what));
+    }
+    QVERIFY2(others == check.others.size(), qPrintable(where));
+    const auto found = std::count_if(check.best.begin(), check.best.end(),
+        [](const TopListCheck::Listed& entry) { return entry.found; });
+    QVERIFY2(std::size_t(found) + others == kept.size(), qPrintable(where));
 }
 
 QTEST_GUILESS_MAIN(TestTopListCheck)

@@ -5,8 +5,7 @@
 #include "suggest/movegenerator.h"
 #include "support/boardfixture.h"
 #include "support/graphlexicon.h"
-
-#include <QRandomGenerator>
+#include "support/randomrack.h"
 
 #include <QTest>
 
@@ -185,14 +184,11 @@ void TestTopListCheck::everyKeptMoveJudged()
     QFETCH(quint32, seed);
     QRandomGenerator random(seed);
     Murmex m;
-    fixture::startEmptyGame(m);
-    fixture::place(m, u"113E 114R 115D 116E 101S 131A"_s, fixture::fix);
-    const QString pool = u"EEENNSTADIRUHa"_s;
+    fixture::fixErde(m);
+    fixture::place(m, u"101S 131A"_s, fixture::fix);
     for (int slot = 0; slot < 7; ++slot)
-        fixture::putOnRack(m, slot, pool.at(random.bounded(int(pool.size()))));
-    GraphLexicon words({u"ERDE"_s, u"ERDEN"_s, u"DEN"_s, u"DIE"_s, u"ES"_s, u"EN"_s, u"ER"_s,
-        u"IN"_s, u"AN"_s, u"DA"_s, u"TEE"_s, u"SEE"_s, u"NEST"_s, u"RAD"_s, u"SAND"_s, u"TEST"_s,
-        u"ENDE"_s, u"STERN"_s, u"NASE"_s, u"SEIDE"_s, u"HAUS"_s, u"SE"_s, u"AS"_s});
+        fixture::putOnRack(m, slot, fixture::randomRackLetter(random));
+    GraphLexicon words(fixture::kErdeWords);
     const Position position = positionOf(m);
     std::vector<Placement> moves;
     for (const FoundMove& move : findMoves(position, words.lexicon))

@@ -8,10 +8,10 @@
 #include "support/boardfixture.h"
 #include "support/fakeplatform.h"
 #include "support/graphlexicon.h"
+#include "support/randomrack.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -154,17 +154,13 @@ void TestTopListReport::theTopTwentyAreTheFirstSuggestions_data()
 void TestTopListReport::theTopTwentyAreTheFirstSuggestions()
 {
     QFETCH(quint32, seed);
-    GraphLexicon words({u"ERDE"_s, u"ERDEN"_s, u"DEN"_s, u"DIE"_s, u"ES"_s, u"EN"_s, u"ER"_s,
-        u"IN"_s, u"AN"_s, u"DA"_s, u"TEE"_s, u"SEE"_s, u"NEST"_s, u"RAD"_s, u"SAND"_s, u"TEST"_s,
-        u"ENDE"_s, u"STERN"_s, u"RASEN"_s, u"NASE"_s, u"SEIDE"_s, u"HAUS"_s, u"HUND"_s});
+    GraphLexicon words(fixture::kErdeWords);
     const auto lay = [seed](Murmex& m) {
         QRandomGenerator random(seed);
-        fixture::startEmptyGame(m);
-        fixture::place(m, u"113E 114R 115D 116E"_s, fixture::fix);
-        const QString pool = u"EEENNSTADIRUHa"_s;
+        fixture::fixErde(m);
         const int laid = random.bounded(3);
         for (int i = 0; i < 7; ++i) {
-            const QChar letter = pool.at(random.bounded(int(pool.size())));
+            const QChar letter = fixture::randomRackLetter(random);
             if (i < laid)
                 fixture::lay(m, 129 + 15 * i, letter);
             else

@@ -5,6 +5,7 @@
 #include "lexicon/lexicon.h"
 #include "model/murmex.h"
 #include "model/position.h"
+#include "platform/clipboard.h"
 #include "platform/platform.h"
 #include "scoring/resultline.h"
 
@@ -63,7 +64,7 @@ QString TopListReport::text() const
     for (const Row& row : others)
         lines.append(QStringLiteral("%1   %2").arg(row.line, row.mark));
     lines.append(sums);
-    return lines.join(u'\n') + u'\n';
+    return lines.join(kClipboardLineBreak) + kClipboardLineBreak;
 }
 
 TopListReport reportOf(const TopListCheck& check)

@@ -30,7 +30,7 @@ struct TopListReport
     QList<Row> others;
     QStringList sums; // "Top 5: 63 von 80"; "–" while a list is shorter
 
-    // Everything, one row a line, for the clipboard.
+    // Everything, one row a line, for the clipboard and with its line breaks.
     QString text() const;
 };
 

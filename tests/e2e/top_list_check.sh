@@ -18,7 +18,7 @@ rack=HAUSENT
 check_window() { xdotool search --onlyvisible --name '^Top-Liste prüfen$' 2>/dev/null | head -n1; }
 window_open() { [ -n "$(check_window)" ]; }
 window_closed() { ! window_open; }
-copied() { xclip -o -selection clipboard 2>/dev/null; }
+copied() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r'; }
 holds_report() { copied | grep -q '^Top 20: '; }
 
 # The letters of a word from their rack slots onto the squares given, then kept.

@@ -83,9 +83,9 @@ void TestTopListReport::rowsAndSums()
     QCOMPARE(report->sums,
         (QStringList{u"Top 5: 37 von 50"_s, u"Top 10: – von 96"_s, u"Top 20: – von 164"_s}));
     const QString text = report->text();
-    QVERIFY2(text.contains(u" 7.  10 HAUS H8 - H11   gefunden\n"_s), qPrintable(text));
-    QVERIFY2(text.contains(u"\n  6 SAU H8 - H10   kein Wort: SAU\n"_s), qPrintable(text));
-    QVERIFY2(text.endsWith(u"Top 20: – von 164\n"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"\r\n 7.  10 HAUS H8 - H11   gefunden\r\n"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"\r\n  6 SAU H8 - H10   kein Wort: SAU\r\n"_s), qPrintable(text));
+    QVERIFY2(text.endsWith(u"\r\nTop 20: – von 164\r\n"_s), qPrintable(text));
 }
 
 void TestTopListReport::nothingToCompare_data()

@@ -321,7 +321,7 @@ void TestSideWindows::topListCheckOpensWithF8AndFromBothPopups()
     QCOMPARE(check->findChild<QLabel*>(u"summen"_s)->text(),
         u"Top 5: – von 50\nTop 10: – von 96\nTop 20: – von 164"_s);
     button(check, u"kopieren"_s)->click();
-    QVERIFY(QGuiApplication::clipboard()->text().startsWith(u"Die besten Züge\n"_s));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(u"Die besten Züge\r\n"_s));
     QTest::keyClick(check, Qt::Key_Escape);
     QVERIFY(!check->isVisible());
 

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/murmex.h"
-#include "support/boardfixture.h"
-#include "support/programwindow.h"
+#include "support/middlegamewindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -42,16 +40,9 @@ qint64 residentKiB()
 // list each.
 void BenchF5::suggestionsIntoTheList()
 {
-    QTemporaryDir program;
-    QVERIFY(QFile::copy(QStringLiteral(MURMEX_GRAPH_FILE), program.filePath(u"german.dawg"_s)));
-    ProgramWindow shown(program.path());
-    Murmex& m = shown.m;
-    MainWindow& window = shown.window;
-    fixture::place(
-        m, u"113H 114A 115U 116S 128U 143N 158D 131A 146N 161D 144E 145I"_s, fixture::fix);
-    int slot = 0;
-    for (const QChar letter : u"ERNSTAL"_s)
-        fixture::putOnRack(m, slot++, letter);
+    MiddleGameWindow game(QStringLiteral(MURMEX_GRAPH_FILE), u"ERNSTAL"_s);
+    Murmex& m = game.shown.m;
+    MainWindow& window = game.shown.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.render();

@@ -21,29 +21,6 @@ int tilesLaid(const Position& before, const Placement& placement)
     return laid;
 }
 
-// Only the moves that can be among the best are spelled out: with blanks there are thousands.
-std::vector<Placement> bestOf(const std::vector<FoundMove>& moves)
-{
-    std::vector<int> scores;
-    scores.reserve(moves.size());
-    for (const FoundMove& move : moves)
-        scores.push_back(move.score);
-    const std::size_t kept = std::min(TurnAnalysis::kBestKept, scores.size());
-    if (kept == 0)
-        return {};
-    std::nth_element(
-        scores.begin(), scores.begin() + std::ptrdiff_t(kept - 1), scores.end(), std::greater<>());
-    const int lowest = scores[kept - 1];
-    std::vector<Placement> best;
-    for (const FoundMove& move : moves) {
-        if (move.score >= lowest)
-            best.push_back(move.placement());
-    }
-    std::partial_sort(best.begin(), best.begin() + std::ptrdiff_t(kept), best.end(), bestFirst);
-    best.resize(kept);
-    return best;
-}
-
 } // namespace
 
 TurnAnalysis analyseTurn(const Position& before, const Move& played, const Lexicon& lexicon)
@@ -53,7 +30,7 @@ TurnAnalysis analyseTurn(const Position& before, const Move& played, const Lexic
     const int points = placement ? placement->points : 0;
 
     TurnAnalysis analysis;
-    analysis.best = bestOf(moves);
+    analysis.best = bestPlacements(moves, TurnAnalysis::kBestKept);
     analysis.rank = 1
         + int(std::count_if(moves.begin(), moves.end(),
             [points](const FoundMove& move) { return move.score > points; }));

@@ -35,3 +35,9 @@ QString noTrainingWithoutGraph(const QString& graphPath)
 {
     return withoutGraph(u"Kein Training", graphPath);
 }
+
+QString noTopListCheckWithoutGraph(const QString& graphPath)
+{
+    return u"Keine Prüfung der Top-Liste: die Wortliste " + QDir::toNativeSeparators(graphPath)
+        + u" konnte nicht gelesen werden.";
+}

@@ -12,3 +12,5 @@ QString noSuggestionsWithoutGraph(const QString& graphPath);
 QString noAnalysisWithoutGraph(const QString& graphPath);
 // Why no training can begin then: it needs the top of every turn.
 QString noTrainingWithoutGraph(const QString& graphPath);
+// Why "Top-Liste prüfen" compares nothing then.
+QString noTopListCheckWithoutGraph(const QString& graphPath);

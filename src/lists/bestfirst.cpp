@@ -3,6 +3,9 @@
 
 #include "model/boardgeometry.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 QChar folded(QChar letter)
@@ -49,4 +52,26 @@ bool bestFirst(const Placement& a, const Placement& b)
     if (a.word != b.word)
         return a.word < b.word;
     return squareNames(a) < squareNames(b);
+}
+
+std::vector<Placement> bestPlacements(const std::vector<FoundMove>& moves, std::size_t count)
+{
+    std::vector<int> scores;
+    scores.reserve(moves.size());
+    for (const FoundMove& move : moves)
+        scores.push_back(move.score);
+    const std::size_t kept = std::min(count, scores.size());
+    if (kept == 0)
+        return {};
+    std::nth_element(
+        scores.begin(), scores.begin() + std::ptrdiff_t(kept - 1), scores.end(), std::greater<>());
+    const int lowest = scores[kept - 1];
+    std::vector<Placement> best;
+    for (const FoundMove& move : moves) {
+        if (move.score >= lowest)
+            best.push_back(move.placement());
+    }
+    std::partial_sort(best.begin(), best.begin() + std::ptrdiff_t(kept), best.end(), bestFirst);
+    best.resize(kept);
+    return best;
 }

@@ -7,18 +7,14 @@
 
 namespace {
 
-// The clipboard's convention: with a lone carriage return, text pasted into an editor or an
-// e-mail here came out as one line.
-const QString kLineBreak = QStringLiteral("\r\n");
-
 // Lines 0..lastIndex once the list holds at least `needed` lines, else the lone line break;
 // an index past the end adds only its line break.
 void exportLines(const Murmex& m, Clipboard& clipboard, int needed, int lastIndex)
 {
-    QString text = kLineBreak;
+    QString text = kClipboardLineBreak.toString();
     if (m.ergebnis_sortiert.count() >= needed)
         for (int i = 0; i <= lastIndex; ++i)
-            text += m.ergebnis_sortiert.line(i) + kLineBreak;
+            text += m.ergebnis_sortiert.line(i) + kClipboardLineBreak;
     clipboard.setText(text);
 }
 

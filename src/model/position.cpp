@@ -29,3 +29,17 @@ Position positionOf(const Murmex& m)
     }
     return position;
 }
+
+Position positionBeforeTheMove(const Murmex& m)
+{
+    Position position = positionOf(m);
+    for (int n = 1; n <= board::kSquareCount; ++n) {
+        const QString& text = m.a[n].state;
+        if (!state::holdsTile(text) || !state::isMovable(text))
+            continue;
+        Position::Square& square = position.board[n];
+        position.rack.push_back({state::isBlank(text) ? QChar() : square.letter, square.points});
+        square = {QChar(), 0, state::letterFactor(text), state::wordFactor(text)};
+    }
+    return position;
+}

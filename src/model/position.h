@@ -33,3 +33,6 @@ struct Position
 
 // The board's tiles, fixed or laid in this move, and the tiles on the rack.
 Position positionOf(const Murmex& m);
+// The same as "Aufräumen" would leave it, the tiles laid in this move back on the rack, but
+// without touching the board.
+Position positionBeforeTheMove(const Murmex& m);

@@ -2,6 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+// The line break of text for the clipboard: with a lone carriage return, text pasted into an
+// editor or an e-mail came out as one line.
+inline constexpr QStringView kClipboardLineBreak = u"\r\n";
 
 class Clipboard
 {

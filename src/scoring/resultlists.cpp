@@ -4,24 +4,29 @@
 #include "model/murmex.h"
 #include "scoring/resultline.h"
 
+#include <numeric>
+#include <vector>
+
 namespace {
 
 constexpr int kShortListLength = 10;
 
-// Empty while the list holds fewer results than asked for.
-QString sumOfBest(const ListBox& list, int results)
+// The scores of the list as shown, without its separators.
+std::vector<int> scoresOf(const ListBox& list)
 {
-    int sum = 0;
-    int counted = 0;
+    std::vector<int> scores;
+    scores.reserve(std::size_t(list.count()));
     for (const QString& line : list.lines()) {
-        if (counted == results)
-            break;
-        if (line == resultline::kSeparator)
-            continue;
-        sum += resultline::scoreOf(line);
-        ++counted;
+        if (line != resultline::kSeparator)
+            scores.push_back(resultline::scoreOf(line));
     }
-    return counted == results ? QString::number(sum) : QString();
+    return scores;
+}
+
+QString shownSum(std::span<const int> scores, int places)
+{
+    const std::optional<int> sum = topSum(scores, places);
+    return sum ? QString::number(*sum) : QString();
 }
 
 } // namespace
@@ -52,9 +57,17 @@ void liste_aktualisieren(Murmex& m)
 
 void tops(Murmex& m)
 {
-    m.Top_5.setText(sumOfBest(m.ergebnis_sortiert, 5));
-    m.Top_10.setText(sumOfBest(m.ergebnis_sortiert, 10));
-    m.Top_20.setText(sumOfBest(m.ergebnis_sortiert, 20));
+    const std::vector<int> scores = scoresOf(m.ergebnis_sortiert);
+    m.Top_5.setText(shownSum(scores, 5));
+    m.Top_10.setText(shownSum(scores, 10));
+    m.Top_20.setText(shownSum(scores, 20));
+}
+
+std::optional<int> topSum(std::span<const int> scoresBestFirst, int places)
+{
+    if (places < 0 || std::size_t(places) > scoresBestFirst.size())
+        return std::nullopt;
+    return std::accumulate(scoresBestFirst.begin(), scoresBestFirst.begin() + places, 0);
 }
 
 void listen_löschen(Murmex& m)

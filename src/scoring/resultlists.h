@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <span>
+
 struct Murmex;
 
 // Keeps a result line in Ergebnisliste unless the same line is there already; true when it
@@ -13,5 +16,7 @@ bool addResultLine(Murmex& m, const QString& line);
 void liste_aktualisieren(Murmex& m);
 // Top_5, Top_10, Top_20: the sums of the best 5, 10 or 20 scores, empty while there are fewer.
 void tops(Murmex& m);
+// The sum of the first `places` scores of a list best first; nothing while it holds fewer.
+std::optional<int> topSum(std::span<const int> scoresBestFirst, int places);
 // Clears the move's lists and all results of the turn.
 void listen_löschen(Murmex& m);

@@ -14,6 +14,7 @@
 #include "lists/candidatelist.h"
 #include "lists/clipboardexport.h"
 #include "lists/layword.h"
+#include "lists/toplistreport.h"
 #include "lists/zugvorschlaege.h"
 #include "model/murmex.h"
 #include "printing/hardcopy.h"
@@ -26,6 +27,7 @@
 #include "windows/playersdialog.h"
 #include "windows/recordwindow.h"
 #include "windows/sidewindow.h"
+#include "windows/toplistwindow.h"
 #include "windows/woerterbuchwindow.h"
 #include "windows/wordsearchwindow.h"
 
@@ -102,6 +104,14 @@ void MainWindow::connectCommands()
     };
     // The player finds the moves alone during a training, and only the training fixes them.
     const auto training = [&m] { return trainingRunning(m); };
+    const auto topListePruefen = [this, &m, &platform] {
+        if (const std::optional<TopListReport> report
+            = topListReport(m, platform, m_session.lexicon())) {
+            auto& window = loadedSideWindow<TopListWindow>(this, platform.clipboard);
+            window.showReport(*report);
+            bringForward(window);
+        }
+    };
     const auto ende = [this, &m, &platform] {
         if (Command7_Click(m, platform))
             close();
@@ -177,6 +187,10 @@ void MainWindow::connectCommands()
                 bringForward(
                     loadedSideWindow<WordSearchWindow>(this, m_session, platform.clipboard));
             }},
+        // During a training it would give the top away.
+        {MenuItem{bearbeiten, "mnu_toplistepruefen", {QKeySequence(Qt::Key_F8)}, nullptr,
+             [training] { return !training(); }},
+            QStringLiteral("Top-Liste prüfen"), topListePruefen},
 
         {MenuItem{fragezeichen, "mnu_hilfe", {QKeySequence(Qt::Key_F1)}}, QStringLiteral("&Hilfe"),
             [this] { bringForward(loadedSideWindow<HilfeWindow>(this, m_printer)); }},
@@ -189,6 +203,8 @@ void MainWindow::connectCommands()
             [&m, &platform] { mnu_wort_Click(m, platform.clipboard); }},
         {MenuItem{m_popupWord}, QStringLiteral("Wort löschen"),
             [&m, &platform] { mnu_loeschen_Click(m, platform); }},
+        {MenuItem{m_popupWord, nullptr, {}, nullptr, [training] { return !training(); }},
+            QStringLiteral("Top-Liste prüfen"), topListePruefen},
         {MenuItem{m_popupList}, QStringLiteral("Top 5 in die Zwischenablage"),
             [&m, &platform] { mnu_top5_Click(m, platform.clipboard); }},
         {MenuItem{m_popupList}, QStringLiteral("Top 10 in die Zwischenablage"),
@@ -199,6 +215,8 @@ void MainWindow::connectCommands()
             [&m, &platform] { mnu_alle_Click(m, platform.clipboard); }},
         {MenuItem{m_popupList}, QStringLiteral("Liste löschen"),
             [&m] { mnu_alles_öschen_Click(m); }},
+        {MenuItem{m_popupList, nullptr, {}, nullptr, [training] { return !training(); }},
+            QStringLiteral("Top-Liste prüfen"), topListePruefen},
 
         {m_neu, QStringLiteral("Neues Spiel"), neu},
         {m_command1, QStringLiteral("Aufräumen"), aufräumen},

@@ -9,7 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 e2e_setup "$1" pdftotext
-cp "$(dirname "$1")/german.dawg" "$work/bin/"
+e2e_copy_graph "$1"
 mkdir "$data"
 printf '%s\n' '#player1 Anna Anna' '#player2 Bert Bert' '>Anna: AEHNSTU 8H HAUS +10 10' \
     '>Bert: EIKLNRT - +0 0' '>Anna: EENRTIL H7 E.RE +6 16' >"$data/abend.gcg"

@@ -58,6 +58,14 @@ e2e_setup() {
     data=$work/bin/Spiele
 }
 
+# The German word graph built beside the program, copied beside its copy.
+e2e_copy_graph() { # path of the built program
+    local graph
+    graph="$(dirname "$1")/german.dawg"
+    [ -s "$graph" ] || e2e_fail "no word graph beside the program"
+    cp "$graph" "$work/bin/"
+}
+
 e2e_fail() {
     echo "FAIL: $*"
     if [ -s "$work/murmex.log" ]; then

@@ -10,9 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 e2e_setup "$1" python3
-program_folder=$(dirname "$1")
-[ -s "$program_folder/german.dawg" ] || e2e_fail "no word graph beside the program"
-cp "$program_folder/german.dawg" "$work/bin/"
+e2e_copy_graph "$1"
 
 game=Mittelspiel
 game_file=$data/$game.txt

@@ -12,9 +12,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 e2e_setup "$1"
-program_folder=$(dirname "$1")
-[ -s "$program_folder/german.dawg" ] || e2e_fail "no word graph beside the program"
-cp "$program_folder/german.dawg" "$work/bin/"
+e2e_copy_graph "$1"
 shots=${MURMEX_E2E_SHOTS:-}
 shot() { if [ -n "$shots" ]; then import -window root "$shots/training_$1.png"; fi; }
 

@@ -11,7 +11,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 e2e_setup "$1"
-cp "$(dirname "$1")/german.dawg" "$work/bin/"
+e2e_copy_graph "$1"
 e2e_start_program
 
 bag_command=$(middle 5880 8505 2010 390)

@@ -82,6 +82,7 @@ void TestMainWindowTraining::trainingShowsItsClockAndResolves()
     QCOMPARE(child<QLabel>(u"Trainingszug"_s)->text(), u"Zug 1"_s);
     QVERIFY(!child<QAction>(u"mnu_training"_s)->isEnabled());
     QVERIFY(!child<QAction>(u"mnu_zugvorschläge"_s)->isEnabled());
+    QVERIFY(!child<QAction>(u"mnu_toplistepruefen"_s)->isEnabled());
     QVERIFY(!child<QAction>(u"mnu_rueckgaengig"_s)->isEnabled());
     QVERIFY(!child<QPushButton>(u"Command3"_s)->isEnabled());
     QVERIFY(!child<QPushButton>(u"Command2"_s)->isEnabled());

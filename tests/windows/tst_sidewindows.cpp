@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "lexicon/wordgraph.h"
 #include "model/murmex.h"
 #include "model/version.h"
+#include "scoring/resultlists.h"
+#include "support/boardfixture.h"
 #include "support/programwindow.h"
 #include "windows/hilfewindow.h"
 #include "windows/infowindow.h"
+#include "windows/toplistwindow.h"
 #include "windows/woerterbuchwindow.h"
 #include "windows/wordsearchwindow.h"
 
@@ -14,8 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +42,7 @@ private Q_SLOTS:
     void helpOpensOnceAndOkUnloads();
     void infoPictureHidesTheWindow();
     void wordSearchOpensWithF6AndCopies();
+    void topListCheckOpensWithF8AndFromBothPopups();
 
 private:
     WoerterbuchWindow* openDictionary();
@@ -282,6 +289,56 @@ void TestSideWindows::wordSearchOpensWithF6AndCopies()
 
     QTest::keyClick(&m_shown->window, Qt::Key_F6);
     QCOMPARE(m_shown->window.findChildren<WordSearchWindow*>().size(), 1);
+}
+
+// F8 and the item of each pop-up menu of the result list open one "Top-Liste prüfen" with the
+// check of the list as it is then; its button copies it, Escape closes it.
+void TestSideWindows::topListCheckOpensWithF8AndFromBothPopups()
+{
+    QVERIFY(WordGraph::fromWords({u"HAUS"_s, u"HAU"_s, u"AUS"_s, u"HA"_s, u"US"_s})
+                .write(m_program->filePath(u"german.dawg"_s)));
+    Murmex& m = m_shown->m;
+    int slot = 0;
+    for (const QChar letter : u"HAUS"_s)
+        fixture::putOnRack(m, slot++, letter);
+    m.Ergebnisliste.addItem(u" 10 HAUS H8 - H11"_s);
+    m.Ergebnisliste.addItem(u"  6 SAU H8 - H10"_s);
+    liste_aktualisieren(m);
+    m_shown->window.render();
+
+    QTest::keyClick(&m_shown->window, Qt::Key_F8);
+    auto* check = m_shown->window.findChild<TopListWindow*>();
+    QVERIFY(check && check->isVisible());
+    QCOMPARE(check->windowTitle(), u"Top-Liste prüfen"_s);
+    const auto* best = check->findChild<QTableWidget*>(u"bestezuege"_s);
+    QCOMPARE(best->rowCount(), 20);
+    QCOMPARE(best->item(6, 1)->text(), u" 10 HAUS H8 - H11"_s);
+    QCOMPARE(best->item(6, 2)->text(), u"gefunden"_s);
+    const auto* others = check->findChild<QTableWidget*>(u"weiterezeilen"_s);
+    QVERIFY(others->isVisible());
+    QCOMPARE(others->rowCount(), 1);
+    QCOMPARE(others->item(0, 1)->text(), u"kein Wort: SAU"_s);
+    QCOMPARE(check->findChild<QLabel*>(u"summen"_s)->text(),
+        u"Top 5: – von 50\nTop 10: – von 96\nTop 20: – von 164"_s);
+    button(check, u"kopieren"_s)->click();
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(u"Die besten Züge\r\n"_s));
+    QTest::keyClick(check, Qt::Key_Escape);
+    QVERIFY(!check->isVisible());
+
+    m.Ergebnisliste.removeItem(m.Ergebnisliste.lines().indexOf(u"  6 SAU H8 - H10"_s));
+    liste_aktualisieren(m);
+    for (const QString& popup : {u"mnu_popup_1"_s, u"mnu_popup_2"_s}) {
+        const QList<QAction*> items = m_shown->window.findChild<QMenu*>(popup)->actions();
+        const auto item = std::find_if(items.begin(), items.end(),
+            [](const QAction* action) { return action->text() == u"Top-Liste prüfen"_s; });
+        QVERIFY2(item != items.end(), qPrintable(popup));
+        (*item)->trigger();
+        QVERIFY(check->isVisible());
+        QVERIFY(!others->isVisible());
+        check->hide();
+    }
+    QCOMPARE(m_shown->window.findChildren<TopListWindow*>().size(), 1);
+    QCOMPARE(m.Ergebnisliste.lines(), QStringList{u" 10 HAUS H8 - H11"_s});
 }
 
 QTEST_MAIN(TestSideWindows)

@@ -35,17 +35,6 @@ Placement asOnTheBoard(const Position& position, Placement line)
     return line;
 }
 
-bool samePlacement(const FoundMove& move, const Placement& line)
-{
-    if (move.first != line.first || move.down != line.down || move.length != line.length())
-        return false;
-    for (int i = 0; i < line.length(); ++i) {
-        if (move.letterAt(i) != line.word.at(i))
-            return false;
-    }
-    return true;
-}
-
 bool laysTheLetters(const Position& position, const Placement& line)
 {
     std::vector<QChar> rack;
@@ -129,7 +118,7 @@ TopListCheck checkTopList(
             continue;
         }
         const auto move = std::find_if(moves.begin(), moves.end(),
-            [&line](const FoundMove& found) { return samePlacement(found, line); });
+            [&line](const FoundMove& found) { return found.places(line); });
         if (move == moves.end()) {
             TopListCheck::Other other = notAMove(position, line, lexicon);
             other.line = keptLine;

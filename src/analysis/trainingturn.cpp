@@ -11,16 +11,6 @@
 
 namespace {
 
-bool same(const FoundMove& found, const Placement& kept)
-{
-    if (found.first != kept.first || found.length != kept.length() || found.down != kept.down)
-        return false;
-    for (int i = 0; i < found.length; ++i)
-        if (found.letterAt(i) != kept.word.at(i))
-            return false;
-    return true;
-}
-
 QString described(const std::optional<Placement>& move)
 {
     return move ? resultline::compose(*move).trimmed() : QStringLiteral("keiner");
@@ -39,20 +29,15 @@ std::optional<TrainingTurn> trainingTurn(
     const std::vector<FoundMove> moves = findMoves(position, lexicon);
     if (moves.empty())
         return std::nullopt;
-    const auto best = std::max_element(moves.begin(), moves.end(),
-        [](const FoundMove& a, const FoundMove& b) { return a.score < b.score; });
     TrainingTurn turn;
-    turn.top = best->placement();
-    for (const FoundMove& move : moves)
-        if (move.score == best->score && bestFirst(move.placement(), turn.top))
-            turn.top = move.placement();
+    turn.top = bestPlacements(moves, 1).front();
 
     for (const QString& line : keptLines) {
         const std::optional<Placement> kept = resultline::read(line);
         if (!kept)
             continue;
         const auto found = std::find_if(moves.begin(), moves.end(),
-            [&kept](const FoundMove& move) { return same(move, *kept); });
+            [&kept](const FoundMove& move) { return move.places(*kept); });
         if (found == moves.end()) {
             turn.notMoves.append(resultline::wordAndSquares(*kept));
             continue;

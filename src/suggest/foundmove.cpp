@@ -17,3 +17,14 @@ Placement FoundMove::placement() const
         word += letterAt(i);
     return {first, down, word, score};
 }
+
+bool FoundMove::places(const Placement& line) const
+{
+    if (first != line.first || down != line.down || length != line.length())
+        return false;
+    for (int i = 0; i < length; ++i) {
+        if (letterAt(i) != line.word.at(i))
+            return false;
+    }
+    return true;
+}

@@ -29,4 +29,6 @@ struct FoundMove
     // Capitals, a blank's letter in lower case.
     QChar letterAt(int i) const;
     Placement placement() const;
+    // The same squares, direction and word, a blank's letter in lower case; points aside.
+    bool places(const Placement& line) const;
 };

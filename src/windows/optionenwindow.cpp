@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
@@ -91,7 +92,61 @@ OptionenWindow::OptionenWindow(Murmex& murmex, Platform& platform, QWidget* pare
     });
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
 
+    fitToFonts();
     render();
+}
+
+// The layout was drawn for the fonts of another system. With wider ones the frames and the
+// window grow to the buttons that had to be widened, and a frame whose question takes more
+// lines grows downwards, pushing what lies below it.
+void OptionenWindow::fitToFonts()
+{
+    const QList<QWidget*> frames = findChildren<QWidget*>(
+        QRegularExpression(QStringLiteral("^Frame1_")), Qt::FindDirectChildrenOnly);
+    const int margin = twips::toPixels(120);
+    int widest = 0;
+    for (const QRadioButton* button : findChildren<QRadioButton*>())
+        widest = std::max(widest, button->geometry().right() + 1 + margin);
+    int right = 0;
+    for (QWidget* frame : frames) {
+        frame->resize(std::max(frame->width(), widest), frame->height());
+        right = std::max(right, frame->geometry().right() + 1);
+    }
+
+    // What lies at or below a height moves down.
+    const auto pushDown = [this](int from, int by) {
+        for (QWidget* below : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (below->y() >= from)
+                below->move(below->x(), below->y() + by);
+    };
+    QList<QWidget*> shown;
+    for (QWidget* frame : frames)
+        if (frame->isVisibleTo(this))
+            shown.append(frame);
+    std::sort(shown.begin(), shown.end(),
+        [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    int grown = 0;
+    int free = 0; // the first line below the frames placed so far
+    for (QWidget* frame : shown) {
+        // Frames drawn overlapping would hide the last line of a question.
+        if (const int overlap = free - frame->y(); overlap > 0) {
+            pushDown(frame->y(), overlap);
+            grown += overlap;
+        }
+        if (auto* question = frame->findChild<QLabel*>()) {
+            const int more = question->heightForWidth(question->width()) - question->height();
+            if (more > 0) {
+                pushDown(frame->geometry().bottom() + 1, more);
+                frame->resize(frame->width(), frame->height() + more);
+                question->resize(question->width(), question->height() + more);
+                for (QRadioButton* button : frame->findChildren<QRadioButton*>())
+                    button->move(button->x(), button->y() + more / 2);
+                grown += more;
+            }
+        }
+        free = frame->geometry().bottom() + 1;
+    }
+    setFixedSize(std::max(width(), right + margin), height() + grown);
 }
 
 // A question at the left, the two buttons at the right; the first pair has no question.
@@ -112,12 +167,18 @@ void OptionenWindow::addPair(int frameIndex, const QRect& geometry, const QStrin
         palettes::setColours(label, colours::kFrame);
     }
     const Button* right = first.left > second.left ? &first : &second;
-    for (const Button* choice : {&first, &second}) {
+    const Button* left = right == &first ? &second : &first;
+    // A caption wider here than where the layout was drawn pushes what follows to the right.
+    int pushed = 0;
+    for (const Button* choice : {left, right}) {
         const int width = choice == right ? 6800 - choice->left : right->left - choice->left - 60;
         auto* button = new QRadioButton(choice->caption, frame);
         button->setObjectName(choice->name);
-        button->setGeometry(
-            twips::toPixels(choice->left), buttonTop, twips::toPixels(width), rowHeight);
+        const int allotted = twips::toPixels(width);
+        const int needed = button->sizeHint().width();
+        button->setGeometry(twips::toPixels(choice->left) + pushed, buttonTop,
+            std::max(allotted, needed), rowHeight);
+        pushed += std::max(0, needed - allotted);
         // The store decides what is selected, a pair may have no selection at all.
         button->setAutoExclusive(false);
         // A button fills with its Button role; the frame's green belongs behind it.

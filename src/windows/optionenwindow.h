@@ -32,6 +32,7 @@ public:
     };
 
 private:
+    void fitToFonts();
     void addPair(int frameIndex, const QRect& geometry, const QString& question,
         const Button& first, const Button& second);
     void addTrainingClock(Murmex& m, const QRect& geometry);

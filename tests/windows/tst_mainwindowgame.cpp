@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void optionsActAtOnceAndAreKept();
     void eachWordOnceIsAnOption();
     void longNameKeepsAmZug();
+    void optionCaptionsAreWhole();
     void shortcutsAreShownAndAct_data();
     void shortcutsAreShownAndAct();
 
@@ -169,6 +171,45 @@ void TestMainWindowGame::longNameKeepsAmZug()
     QVERIFY(label->text().startsWith(u"Am Zug: Friederike"_s));
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
     QCOMPARE(label->toolTip(), u"Am Zug: Friederike von Hohenstein-Lüdenscheid"_s);
+}
+
+// With this system's fonts "…Liste se" and "maximal 10 Wörte" were all that showed.
+void TestMainWindowGame::optionCaptionsAreWhole()
+{
+    m_shown->window.findChild<QAction*>(u"mnu_optionen"_s)->trigger();
+    auto* optionen = m_shown->window.findChild<QDialog*>(u"optionen"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(optionen));
+    const QList<QRadioButton*> buttons = optionen->findChildren<QRadioButton*>();
+    QCOMPARE(buttons.size(), 14);
+    for (const QRadioButton* button : buttons) {
+        // The pair the window never shows is left where it always was.
+        if (!button->isVisibleTo(optionen))
+            continue;
+        const QString name = button->objectName();
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(name));
+        const QWidget* frame = button->parentWidget();
+        QVERIFY2(frame->rect().contains(button->geometry()), qPrintable(name));
+        QVERIFY2(optionen->rect().contains(frame->geometry()), qPrintable(name));
+        for (const QRadioButton* other : buttons) {
+            if (other != button && other->parentWidget() == frame)
+                QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(name));
+        }
+    }
+    // No frame covers another.
+    const QList<QWidget*> frames = optionen->findChildren<QWidget*>(
+        QRegularExpression(u"^Frame1_"_s), Qt::FindDirectChildrenOnly);
+    for (const QWidget* frame : frames)
+        for (const QWidget* other : frames)
+            if (frame != other && frame->isVisibleTo(optionen) && other->isVisibleTo(optionen))
+                QVERIFY2(!frame->geometry().intersects(other->geometry()),
+                    qPrintable(frame->objectName() + u' ' + other->objectName()));
+    for (const QLabel* label : optionen->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        QVERIFY2(label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                   : label->sizeHint().width() <= label->width(),
+            qPrintable(text));
+        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(text));
+    }
 }
 
 void TestMainWindowGame::shortcutsAreShownAndAct_data()

@@ -71,15 +71,15 @@ WoerterbuchWindow::WoerterbuchWindow(Woerterbuch& state, QWidget* mainWindow)
 
     m_list1 = addList(this, "List1", twips::rect(120, 120, 2520, 6360));
     buildFilterFrame();
-    m_list2 = addList(this, "List2", twips::rect(2760, 1920, 2520, 4560));
+    m_list2 = addList(this, "List2", twips::rect(2760, 1920, 2280, 4560));
 
     m_command1 = addButton(
-        "Command1", QStringLiteral("gelegte Wörter aufnehmen"), twips::rect(5400, 1920, 2880, 450));
+        "Command1", QStringLiteral("gelegte Wörter aufnehmen"), twips::rect(5160, 1920, 3120, 450));
     m_command2 = addButton("Command2", QStringLiteral("Wörterbuch speichern / Ende"),
-        twips::rect(5400, 2490, 2880, 450));
+        twips::rect(5160, 2490, 3120, 450));
     buildWordEntry();
     QPushButton* command4
-        = addButton("Command4", QStringLiteral("Ende"), twips::rect(5400, 6030, 2880, 450));
+        = addButton("Command4", QStringLiteral("Ende"), twips::rect(5160, 6030, 3120, 450));
     connect(m_command1, &QPushButton::clicked, this, [this] {
         m_state.Command1_Click();
         render();
@@ -109,20 +109,20 @@ void WoerterbuchWindow::buildWordEntry()
 {
     auto* caption = new QLabel(QStringLiteral("Neues Wort:"), this);
     caption->setObjectName(QStringLiteral("Label4"));
-    caption->setGeometry(twips::rect(5400, 3090, 2880, 300));
+    caption->setGeometry(twips::rect(5160, 3090, 3120, 300));
     palettes::setColours(caption, colours::kWindow);
 
     m_newWord = new QLineEdit(this);
     m_newWord->setObjectName(QStringLiteral("Text3"));
-    m_newWord->setGeometry(twips::rect(5400, 3390, 2880, 390));
+    m_newWord->setGeometry(twips::rect(5160, 3390, 3120, 390));
     connect(m_newWord, &QLineEdit::textEdited, this, [this](const QString& typed) {
         m_state.newWord.setText(typed);
         render();
     });
 
-    m_add = addButton("Command3", QStringLiteral("Hinzufügen"), twips::rect(5400, 3870, 2880, 450));
+    m_add = addButton("Command3", QStringLiteral("Hinzufügen"), twips::rect(5160, 3870, 3120, 450));
     m_remove
-        = addButton("Command5", QStringLiteral("Entfernen"), twips::rect(5400, 4410, 2880, 450));
+        = addButton("Command5", QStringLiteral("Entfernen"), twips::rect(5160, 4410, 3120, 450));
     const auto add = [this] {
         m_state.addWord();
         render();
@@ -138,7 +138,7 @@ void WoerterbuchWindow::buildWordEntry()
 
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("Label3"));
-    m_note->setGeometry(twips::rect(5400, 4950, 2880, 1020));
+    m_note->setGeometry(twips::rect(5160, 4950, 3120, 1020));
     m_note->setWordWrap(true);
     m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     palettes::setColours(m_note, colours::kWindow);

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void closedDictionaryKeepsItsLists();
     void gameLoadingPanelEnablesCollecting();
     void dictionaryAddsAndRemovesWords();
+    void dictionaryCaptionsFitTheirButtons();
     void helpOpensOnceAndOkUnloads();
     void infoPictureHidesTheWindow();
     void wordSearchOpensWithF6AndCopies();
@@ -223,6 +224,15 @@ void TestSideWindows::dictionaryAddsAndRemovesWords()
     QCOMPARE(note->text(), u"„TAL“ ist aus dem Wörterbuch entfernt."_s);
     QVERIFY(!remove->isEnabled());
     QVERIFY(!m_shown->session.lexicon().contains(u"TAL"));
+}
+
+// "Wörterbuch speichern / Ende" touched its button's edges with this system's fonts.
+void TestSideWindows::dictionaryCaptionsFitTheirButtons()
+{
+    WoerterbuchWindow* dictionary = openDictionary();
+    QVERIFY(QTest::qWaitForWindowExposed(dictionary));
+    for (const QPushButton* button : dictionary->findChildren<QPushButton*>())
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
 }
 
 void TestSideWindows::helpOpensOnceAndOkUnloads()

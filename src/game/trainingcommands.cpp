@@ -88,8 +88,7 @@ bool drawRack(Murmex& m, Platform& platform)
     const trainingrack::Rule rule = trainingrack::ruleFor(int(turnPoints(m.record).size()) + 1);
     platform.random.seedFromClock();
     if (!fillRack(m, platform, rule)) {
-        const QString all = lettersOf(m.bb, rackSlots(m)) + lettersOf(m.s, bagCells(m));
-        if (!trainingrack::canDraw({}, all, rule))
+        if (!trainingrack::canDraw({}, QString(rackLetters(m) + bagLetters(m)), rule))
             return false;
         for (const int slot : rackSlots(m))
             s_DragDrop(m, platform, CellRef::rack(slot));

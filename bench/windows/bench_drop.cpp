@@ -6,6 +6,7 @@
 #include "support/dropevents.h"
 #include "support/programwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -23,20 +24,30 @@ class BenchDrop : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void rackTileOntoACrowdedBoard_data();
     void rackTileOntoACrowdedBoard();
 };
 
+void BenchDrop::rackTileOntoACrowdedBoard_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("200 %") << 200;
+}
+
 // From the drop event to the repainted window: a rack tile laid as the seventh tile of a move
 // across row H, with rows G and I full of fixed tiles. Each run starts from the same position;
-// only the drop and the repaint after it are timed.
+// only the drop and the repaint after it are timed, at a zoom step.
 void BenchDrop::rackTileOntoACrowdedBoard()
 {
+    QFETCH(int, percent);
     QTemporaryDir program;
     ProgramWindow shown(program.path());
     Murmex& m = shown.m;
     MainWindow& window = shown.window;
     fixture::sixTilesOfACrowdedMove(m);
     const GameSnapshot start = capture(m, nullptr);
+    window.findChild<QAction*>(u"mnu_zoom_%1"_s.arg(percent))->trigger();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

@@ -10,6 +10,8 @@ namespace tilepainter {
 
 namespace {
 
+constexpr int kPointerSize = 32;
+
 const QColor kTileFace{255, 222, 99};
 const QColor kLightEdge{255, 239, 165};
 const QColor kDarkEdge{222, 148, 0};
@@ -60,13 +62,15 @@ void drawPointer(QPainter& p, int size)
     }
 }
 
-QPixmap render(Picture picture, qreal dpr)
+// Drawn at the size wanted rather than scaled afterwards, so that it stays sharp.
+QPixmap render(Picture picture, int size, qreal dpr)
 {
-    const int size = picture.kind() == Picture::Kind::Pointer ? 32 : kPictureSize;
+    const int designed = picture.kind() == Picture::Kind::Pointer ? kPointerSize : kPictureSize;
     QPixmap pixmap(qRound(size * dpr), qRound(size * dpr));
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
+    p.scale(qreal(size) / designed, qreal(size) / designed);
     switch (picture.kind()) {
     case Picture::Kind::Tile: {
         const int n = picture.index();
@@ -83,7 +87,7 @@ QPixmap render(Picture picture, qreal dpr)
         break;
     }
     case Picture::Kind::Pointer:
-        drawPointer(p, size);
+        drawPointer(p, designed);
         break;
     case Picture::Kind::None:
         break;
@@ -93,20 +97,21 @@ QPixmap render(Picture picture, qreal dpr)
 
 } // namespace
 
-QPixmap pixmap(Picture picture, qreal devicePixelRatio)
+QPixmap pixmap(Picture picture, int size, qreal devicePixelRatio)
 {
     static QHash<QString, QPixmap> cache;
     const QString key = QString::number(int(picture.kind())) + u'/'
-        + QString::number(picture.index()) + u'/' + QString::number(devicePixelRatio);
+        + QString::number(picture.index()) + u'/' + QString::number(size) + u'/'
+        + QString::number(devicePixelRatio);
     auto found = cache.constFind(key);
     if (found == cache.cend())
-        found = cache.insert(key, render(picture, devicePixelRatio));
+        found = cache.insert(key, render(picture, size, devicePixelRatio));
     return *found;
 }
 
 QCursor pointerCursor()
 {
-    return QCursor(pixmap(Picture::pointer(), 2.0), -1, -1);
+    return QCursor(pixmap(Picture::pointer(), kPointerSize, 2.0), -1, -1);
 }
 
 } // namespace tilepainter

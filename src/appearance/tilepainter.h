@@ -9,10 +9,11 @@
 // The tile artwork, drawn rather than loaded so that it stays crisp at any scale.
 namespace tilepainter {
 
+// The size the pictures were designed at; a zoom draws them larger.
 inline constexpr int kPictureSize = 29;
 
-// A 29 x 29 picture at the given device pixel ratio; cached.
-QPixmap pixmap(Picture picture, qreal devicePixelRatio);
+// A square picture of the given size at the given device pixel ratio; cached.
+QPixmap pixmap(Picture picture, int size, qreal devicePixelRatio);
 // The pointer shown over movable tiles.
 QCursor pointerCursor();
 

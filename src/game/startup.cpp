@@ -8,6 +8,7 @@
 #include "game/suggestionsetting.h"
 #include "game/trainingclock.h"
 #include "game/wordchecksetting.h"
+#include "game/zoomsetting.h"
 #include "model/emptygame.h"
 #include "model/murmex.h"
 #include "model/originalwerte.h"
@@ -20,6 +21,7 @@ void Form_Load(Murmex& m, const QString& programDirectory, const QString& fallba
     readWordCheckSetting(m);
     readSuggestionSetting(m);
     readTrainingClock(m);
+    readZoomSetting(m);
     setUpFilePanels(m);
     m.bagHidden = true;
     originalwerte(m);

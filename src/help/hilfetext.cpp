@@ -167,6 +167,8 @@ QStringList lines()
         u"Strg+S speichert wie \"Spiel speichern\", wenn das in den Optionen"_s,
         u"eingeschaltet ist, sonst öffnet es das Fenster zum Speichern wie"_s,
         u"Strg+Umschalt+S (\"Spielstand speichern\")."_s,
+        u"Strg+Plus und Strg+Minus zeigen alle Fenster größer oder kleiner"_s,
+        u"(Menü \"Ansicht\", 100 % bis 200 %), Strg+0 in Originalgröße."_s,
         u" "_s,
         u"Ohne Fenster:"_s,
         u" "_s,

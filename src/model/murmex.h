@@ -76,6 +76,9 @@ struct Murmex
     bool suggestEachWordOnce = false;
     // The time of a training turn, kept beside the options file too.
     int trainingSeconds = kDefaultTrainingSeconds;
+    // The windows' size in per cent, kept beside it as well; unset until the player chose one,
+    // so that the window picks the largest that fits the screen.
+    std::optional<int> zoomPercent;
     // "Training" of menu "Spiel", while one is under way.
     std::optional<Training> training;
 

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 // A dark arrow with a light edge, readable on every premium colour and over a tile.
@@ -29,7 +31,7 @@ void paintArrow(QPainter& p, const QRect& square, bool down)
     const QPolygonF arrow{{-half, -half * 0.22}, {half * 0.2, -half * 0.22},
         {half * 0.2, -half * 0.6}, {half, 0}, {half * 0.2, half * 0.6}, {half * 0.2, half * 0.22},
         {-half, half * 0.22}};
-    p.setPen(QPen(QColor(255, 255, 255), 1.5));
+    p.setPen(QPen(QColor(255, 255, 255), 1.5 * square.width() / twips::toPixels(495)));
     p.setBrush(QColor(0, 0, 128));
     p.drawPolygon(arrow);
     p.restore();
@@ -96,6 +98,16 @@ void CellWidget::setInteraction(CellRef cell, Handlers handlers)
     setAcceptDrops(true);
 }
 
+int CellWidget::scaled(int designed) const
+{
+    return std::max(1, qRound(designed * qreal(width()) / twips::toPixels(495)));
+}
+
+int CellWidget::pictureSize() const
+{
+    return scaled(tilepainter::kPictureSize);
+}
+
 void CellWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -103,23 +115,25 @@ void CellWidget::paintEvent(QPaintEvent*)
     const int h = height();
     p.fillRect(rect(), m_background);
     // Filled rather than drawn as lines, which fall between device pixels at a scale of 2.
+    const int edge = scaled(1);
     const QColor dark = m_background.darker(170);
-    p.fillRect(0, 0, w, 1, dark);
-    p.fillRect(0, 0, 1, h, dark);
+    p.fillRect(0, 0, w, edge, dark);
+    p.fillRect(0, 0, edge, h, dark);
     const QColor light = m_background.lighter(140);
-    p.fillRect(0, h - 1, w, 1, light);
-    p.fillRect(w - 1, 0, 1, h, light);
+    p.fillRect(0, h - edge, w, edge, light);
+    p.fillRect(w - edge, 0, edge, h, light);
     if (!m_picture.isNone())
-        p.drawPixmap(2, 2, tilepainter::pixmap(m_picture, devicePixelRatioF()));
+        p.drawPixmap(scaled(2), scaled(2),
+            tilepainter::pixmap(m_picture, pictureSize(), devicePixelRatioF()));
     if (m_mark == Mark::Star)
         paintStar(p, rect());
     if (m_mark == Mark::Laid) {
         // Filled, not drawn as lines, so that it stays sharp at a scale of 2.
-        constexpr int kWidth = 2;
-        p.fillRect(0, 0, w, kWidth, colours::kLaidTile);
-        p.fillRect(0, h - kWidth, w, kWidth, colours::kLaidTile);
-        p.fillRect(0, 0, kWidth, h, colours::kLaidTile);
-        p.fillRect(w - kWidth, 0, kWidth, h, colours::kLaidTile);
+        const int frame = scaled(2);
+        p.fillRect(0, 0, w, frame, colours::kLaidTile);
+        p.fillRect(0, h - frame, w, frame, colours::kLaidTile);
+        p.fillRect(0, 0, frame, h, colours::kLaidTile);
+        p.fillRect(w - frame, 0, frame, h, colours::kLaidTile);
     }
     if (m_arrow != Arrow::None)
         paintArrow(p, rect(), m_arrow == Arrow::Down);
@@ -221,8 +235,8 @@ void CellWidget::startDrag()
 {
     auto* drag = new QDrag(this);
     drag->setMimeData(dragpayload::encode(m_cell));
-    drag->setPixmap(tilepainter::pixmap(m_picture, devicePixelRatioF()));
-    drag->setHotSpot({tilepainter::kPictureSize / 2, tilepainter::kPictureSize / 2});
+    drag->setPixmap(tilepainter::pixmap(m_picture, pictureSize(), devicePixelRatioF()));
+    drag->setHotSpot({pictureSize() / 2, pictureSize() / 2});
     if (drag->exec(Qt::MoveAction) == Qt::IgnoreAction && m_handlers.droppedOutside)
         m_handlers.droppedOutside();
 }

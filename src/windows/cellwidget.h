@@ -11,8 +11,8 @@
 #include <functional>
 
 // A picture box of 495 x 495 twips with a sunken border: a board square, rack slot or bag
-// cell showing a tile picture or only its background. Tiles are dragged from it and dropped
-// on it; what that does is the business of its handlers.
+// cell showing a tile picture or only its background, drawn at the size a zoom gives it. Tiles are
+// dragged from it and dropped on it; what that does is the business of its handlers.
 class CellWidget : public QWidget
 {
 public:
@@ -68,6 +68,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A length of the cell at its designed size, at its size now.
+    int scaled(int designed) const;
+    int pictureSize() const;
     void startDrag();
     void cancelPress();
     void updatePointer();

@@ -57,7 +57,7 @@ protected:
             const int size = tilepainter::kPictureSize;
             p.drawPixmap(QPointF(-size / 2.0, -size / 2.0),
                 tilepainter::pixmap(
-                    Picture::tile(firstTileOf(shown.letter)), devicePixelRatioF() * kScale));
+                    Picture::tile(firstTileOf(shown.letter)), size, devicePixelRatioF() * kScale));
             p.restore();
             left += tile;
         }

@@ -16,13 +16,13 @@
 #include "windows/cellwidget.h"
 #include "windows/filepanelwidget.h"
 #include "windows/framewidget.h"
+#include "windows/pagearea.h"
 #include "windows/recordwindow.h"
 #include "windows/resultlistwidget.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -53,26 +53,34 @@ MainWindow::MainWindow(Session& session)
     , m_platform{m_sound, m_messages, m_blankDialog, m_clipboard, m_printer, m_random, m_fileDialog}
 {
     setObjectName(QStringLiteral("Murmex"));
-    auto* central = new QWidget(this);
-    central->setFixedSize(twips::size(11600, 10335));
-    palettes::setColours(central, colours::kWindow);
     setFont(fonts::general(8));
-    setCentralWidget(central);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The page keeps its layout at every size of the window: a zoom scales it, the area
+    // around it centres it in a larger window and scrolls it in a smaller one.
+    m_page = new QWidget;
+    m_page->setObjectName(QStringLiteral("Seite"));
+    m_page->setFixedSize(kPageSize);
+    palettes::setColours(m_page, colours::kWindow);
+    auto* area = new PageArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setAlignment(Qt::AlignCenter);
+    palettes::setColours(area->viewport(), colours::kWindow);
+    area->setWidget(m_page);
+    setCentralWidget(area);
 
-    buildBoard(central);
-    buildPointsFrame(central);
-    buildBagFrame(central);
-    buildRack(central);
-    buildCommands(central);
-    buildLexiconNotice(central);
-    buildTrainingPanel(central);
+    buildBoard(m_page);
+    buildPointsFrame(m_page);
+    buildBagFrame(m_page);
+    buildRack(m_page);
+    buildCommands(m_page);
+    buildLexiconNotice(m_page);
+    buildTrainingPanel(m_page);
     buildFilePanels();
     connectCommands();
     connectLists();
     connectTiles();
 
     m_session.start(m_platform);
+    startZoom();
     render();
 }
 
@@ -302,17 +310,18 @@ void MainWindow::render()
         atTurn, Qt::ElideRight, m_atTurn->contentsRect().width()));
     m_atTurn->setToolTip(m_atTurn->text() == atTurn ? QString() : atTurn);
     renderTraining();
-    m_unseen->setVisible(m.bagHidden && !m_trainingPanel->isVisible());
-    if (m_unseen->isVisible()) {
-        const UnseenTiles unseen = unseenTiles(m);
-        m_unseen->setText(unseenSummary(unseen) + u'\n' + unseenLetters(unseen));
-    }
     for (const auto& [item, flag] : m_checkItems)
         item->setChecked(m.*flag);
     for (const auto& [item, available] : m_passingItems)
         item->setEnabled(available());
     renderWordCheck();
     renderLexiconNotice();
+    // A training and the notice of the word list take the place of "Noch im Spiel".
+    m_unseen->setVisible(m.bagHidden && m_trainingPanel->isHidden() && m_lexiconNotice->isHidden());
+    if (!m_unseen->isHidden()) {
+        const UnseenTiles unseen = unseenTiles(m);
+        m_unseen->setText(unseenSummary(unseen) + u'\n' + unseenLetters(unseen));
+    }
     for (FilePanelWidget* panel : m_panels)
         panel->render();
     // The record may have changed with the action, an undo, a load or a new game.

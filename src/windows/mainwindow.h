@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "appearance/twips.h"
 #include "model/boardgeometry.h"
 #include "model/tileset.h"
 #include "platform/clockseededrandom.h"
@@ -16,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QSize>
 #include <QStringList>
 #include <QTimer>
 
@@ -30,6 +32,7 @@ class FilePanelWidget;
 class FrameWidget;
 class OptionenWindow;
 class QAction;
+class QActionGroup;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -40,6 +43,7 @@ class ResultListWidget;
 class Session;
 class Woerterbuch;
 class WoerterbuchWindow;
+class ZoomKeeper;
 
 // The main window "Murmex": board, rack, bag, points and the commands around them. It passes
 // the player's events to the session and the handlers and then renders itself from the state.
@@ -58,6 +62,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A size given by hand takes the largest zoom that fits.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // A player action through the session, then shown.
@@ -79,6 +85,19 @@ private:
     // After the word check, which may have needed the lexicon first.
     void renderLexiconNotice();
     void showOptionen();
+    void buildZoomMenu(QMenu* ansicht);
+    // The zoom kept, or at the first start the largest that fits the screen.
+    void startZoom();
+    // A step chosen in menu "Ansicht" or by its keys, kept for the next start.
+    void chooseZoom(int percent);
+    // Scales every window to the state's step; the main window grows or shrinks with it
+    // unless the window system holds its size.
+    void applyZoom(bool fitWindow);
+    // The page at a step, and about the window around it.
+    QSize pageSizeAt(int percent) const;
+    QSize windowSizeAt(int percent) const;
+    // The room the screen gives a window.
+    QSize screenSpace() const;
     void buildTrainingPanel(QWidget* parent);
     void renderTraining();
     // The times of a training are those of the steady clock.
@@ -151,4 +170,14 @@ private:
     QTimer m_trainingTimer;
     QElapsedTimer m_steadyClock;
     std::array<FilePanelWidget*, 2> m_panels{};
+
+    // The layout's size at 100 %.
+    static constexpr QSize kPageSize{twips::toPixels(11600), twips::toPixels(10335)};
+    QWidget* m_page = nullptr; // what a zoom scales, in the scroll area
+    ZoomKeeper* m_zoom = nullptr;
+    QActionGroup* m_zoomSteps = nullptr; // "100 %" … "200 %"
+    QAction* m_zoomIn = nullptr;
+    QAction* m_zoomOut = nullptr;
+    // The size the window asked for last: a resize to any other was made by hand.
+    QSize m_requestedSize;
 };

@@ -75,6 +75,7 @@ void MainWindow::connectCommands()
     Platform& platform = m_platform;
     QMenu* spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    buildZoomMenu(menuBar()->addMenu(QStringLiteral("&Ansicht")));
     QMenu* fragezeichen = menuBar()->addMenu(QStringLiteral("?"));
     m_popupWord = new QMenu(QStringLiteral("Popup-1"), this);
     m_popupWord->setObjectName(QStringLiteral("mnu_popup_1"));

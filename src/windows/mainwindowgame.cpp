@@ -15,7 +15,7 @@ void MainWindow::buildFilePanels()
 {
     for (int k : {kSavePanel, kLoadPanel})
         m_panels[k] = new FilePanelWidget(
-            m_murmex, m_platform, k, [this](const auto& action) { act(action); }, centralWidget());
+            m_murmex, m_platform, k, [this](const auto& action) { act(action); }, m_page);
 }
 
 // The option values live in the state; the window is only made when first wanted.

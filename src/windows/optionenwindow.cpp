@@ -5,6 +5,7 @@
 #include "appearance/fonts.h"
 #include "appearance/palettes.h"
 #include "appearance/twips.h"
+#include "appearance/zoom.h"
 #include "game/options.h"
 #include "game/trainingclock.h"
 #include "model/murmex.h"
@@ -94,6 +95,14 @@ OptionenWindow::OptionenWindow(Murmex& murmex, Platform& platform, QWidget* pare
 
     fitToFonts();
     render();
+}
+
+bool OptionenWindow::event(QEvent* event)
+{
+    // A zoom scales the layout as it was fitted at 100 %; the fonts of the step may need more.
+    if (event->type() == zoom::scaledEvent())
+        fitToFonts();
+    return QDialog::event(event);
 }
 
 // The layout was drawn for the fonts of another system. With wider ones the frames and the

@@ -31,6 +31,9 @@ public:
         std::function<void()> select;
     };
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void fitToFonts();
     void addPair(int frameIndex, const QRect& geometry, const QString& question,

@@ -83,7 +83,7 @@ void ReplayBoardWidget::paintEvent(QPaintEvent*)
         p.fillRect(cell.left(), cell.top(), 1, cell.height(), QColor(0, 0, 0, 90));
         const Picture picture = recordreplay::pictureOf(m_board.at(n));
         if (!picture.isNone())
-            p.drawPixmap(cell, tilepainter::pixmap(picture, ratio));
+            p.drawPixmap(cell, tilepainter::pixmap(picture, tilepainter::kPictureSize, ratio));
     }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kMarkColour, std::max(2, square / 9)));

@@ -19,7 +19,8 @@ namespace {
 QLabel* addCaption(QWidget* parent, const QString& text)
 {
     auto* label = new QLabel(text, parent);
-    QFont bold = label->font();
+    // Only the weight: the rest follows the window's font, whatever the zoom makes of it.
+    QFont bold;
     bold.setBold(true);
     label->setFont(bold);
     palettes::setColours(label, colours::kWindow);
@@ -55,7 +56,7 @@ void fill(QTableWidget* table, const QList<TopListReport::Row>& rows, bool withP
         for (int c = 0; c < int(cells.size()); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (row.found) {
-                QFont bold = table->font();
+                QFont bold;
                 bold.setBold(true);
                 item->setFont(bold);
             }

@@ -39,7 +39,8 @@ void showLines(QListWidget* view, const std::vector<WordSearchForm::Line>& lines
     if (same)
         return;
     view->clear();
-    QFont headingFont = view->font();
+    // Only the weight: the rest follows the list's font, whatever the zoom makes of it.
+    QFont headingFont;
     headingFont.setBold(true);
     for (const WordSearchForm::Line& line : lines) {
         auto* item = new QListWidgetItem(line.text, view);

@@ -38,20 +38,26 @@ QList<QPair<QColor, int>> runs(const QImage& image, QPoint from, QPoint step, in
 
 void TestTilePainter::darkEdgeIsACleanLineAtEveryScale_data()
 {
-    QTest::addColumn<qreal>("scale");
-    QTest::newRow("1x") << 1.0;
-    QTest::newRow("2x") << 2.0;
-    QTest::newRow("3x") << 3.0;
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("s");
+    const int designed = tilepainter::kPictureSize;
+    QTest::newRow("1x") << designed << 1.0 << 1;
+    QTest::newRow("2x") << designed << 2.0 << 2;
+    QTest::newRow("3x") << designed << 3.0 << 3;
+    QTest::newRow("zoomed to 200 %") << 2 * designed << 1.0 << 2;
+    QTest::newRow("zoomed to 200 % at 1.5x") << 2 * designed << 1.5 << 3;
 }
 
-// Drawn at the device pixel ratio, the edge is two pixels of the tile wide at any scale, with
-// no blended pixels beside it, which a picture scaled up from 1x would show.
+// Drawn at its size and the device pixel ratio, the edge is two pixels of the tile wide at any
+// scale, with no blended pixels beside it, which a picture scaled up from 1x would show.
 void TestTilePainter::darkEdgeIsACleanLineAtEveryScale()
 {
-    QFETCH(qreal, scale);
-    const int s = int(scale);
+    QFETCH(int, size);
+    QFETCH(qreal, ratio);
+    QFETCH(int, s);
     // The blank: an empty face, so nothing but the edges crosses the middle lines.
-    const QImage image = tilepainter::pixmap(Picture::tile(102), scale).toImage();
+    const QImage image = tilepainter::pixmap(Picture::tile(102), size, ratio).toImage();
     QCOMPARE(image.size(), QSize(tilepainter::kPictureSize * s, tilepainter::kPictureSize * s));
 
     const int middle = image.width() / 2;

@@ -25,7 +25,8 @@ e2e_cleanup() {
 }
 
 # A temporary folder $work, removed on exit, and Xvfb on a display of its own; the screen is
-# larger when the window is drawn at $scale (QT_SCALE_FACTOR, 1 unless set).
+# larger when the window is drawn at $scale (QT_SCALE_FACTOR, 1 unless set), or as large as
+# $screen_size where that is set.
 e2e_start_xvfb() {
     e2e_require Xvfb xdotool import convert "$@"
     work=$(mktemp -d)
@@ -35,7 +36,8 @@ e2e_start_xvfb() {
 
     # Xvfb picks a free display and tells its number. Without -noreset it resets whenever its last
     # client leaves, and a program started in that moment cannot connect.
-    Xvfb -displayfd 3 -noreset -screen 0 $((1024 * scale))x$((768 * scale))x24 -nolisten tcp \
+    Xvfb -displayfd 3 -noreset -screen 0 "${screen_size:-$((1024 * scale))x$((768 * scale))}x24" \
+        -nolisten tcp \
         3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
@@ -235,6 +237,21 @@ cell_colour_is() { # expected colour, cell kind, index
 expect_colour() { # what, expected colour, cell kind, index
     seen=
     e2e_poll cell_colour_is "$2" "$3" "$4" || e2e_fail "$1 shows $seen, expected $2"
+}
+
+# The dark bottom edge of the tile on square n, two pixels of the tile, is 2 * $scale clean rows
+# of the screen: the tile face above it, the white around the tile below it, no blended colour
+# between, which a picture scaled up would show.
+expect_sharp_edge() { # square
+    local x y column top seen expected
+    read -r x y < <(origin square "$1")
+    column=$((x + 2 * scale + 29 * scale / 2))
+    top=$((y + 2 * scale + 24 * scale))
+    import -window root "$work/screen.png"
+    seen=$(convert "$work/screen.png" -crop "1x$((6 * scale))+$column+$top" -depth 8 txt:- |
+        sed -n 's/.* \(#[0-9A-F]\{6\}\) .*/\1/p' | uniq -c | awk '{printf "%s*%s ", $2, $1}')
+    expected="#FFDE63*$scale #DE9400*$((2 * scale)) #FFFFFF*$((2 * scale)) #F7AC9A*$scale "
+    [ "$seen" = "$expected" ] || e2e_fail "the edge of the tile on square $1 is '$seen', expected '$expected'"
 }
 
 tile='srgb(255,222,99)'

@@ -14,7 +14,7 @@ class TestHilfe : public QObject
 private Q_SLOTS:
     void text_data();
     void text();
-    void textHas171LinesOf39Blank();
+    void textHas173LinesOf39Blank();
     void loadingTwiceBuildsTheTextOnce();
     void printedDocument();
     void druckenPrintsTheDocument_data();
@@ -52,8 +52,8 @@ void TestHilfe::text_data()
         << 108 << u"\"Muster\" ein Muster (? ein Buchstabe, * beliebig viele, z.B. *AUS?)."_s;
     QTest::newRow("ellipsis 114")
         << 114 << u"Unter \"Spiel\" > \"Spieler…\" trägt man bis zu vier Spieler ein und wer"_s;
-    QTest::newRow("last text line 167") << 167 << u"\"murmex --help\" zeigt alles Weitere."_s;
-    QTest::newRow("blank line 171") << 171 << u" "_s;
+    QTest::newRow("last text line 169") << 169 << u"\"murmex --help\" zeigt alles Weitere."_s;
+    QTest::newRow("blank line 173") << 173 << u" "_s;
 }
 
 void TestHilfe::text()
@@ -63,10 +63,10 @@ void TestHilfe::text()
     QCOMPARE(hilfetext::lines().value(line - 1), text);
 }
 
-void TestHilfe::textHas171LinesOf39Blank()
+void TestHilfe::textHas173LinesOf39Blank()
 {
     const QStringList lines = hilfetext::lines();
-    QCOMPARE(lines.size(), 171);
+    QCOMPARE(lines.size(), 173);
     QCOMPARE(lines.count(u" "_s), 39);
     QVERIFY(!lines.contains(QString()));
 }
@@ -86,14 +86,14 @@ void TestHilfe::printedDocument()
     Hilfe hilfe;
     hilfe.Form_Load();
     const QList<Printer::Line> document = hilfe.printedDocument();
-    QCOMPARE(document.size(), 3 + 2 + 171);
+    QCOMPARE(document.size(), 3 + 2 + 173);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(document.at(i).text, QString());
     QCOMPARE(document.at(3).text, u"                        Zettwigs Murmex-Calculator:"_s);
     QVERIFY(document.at(3).bold);
     QCOMPARE(document.at(3).pointSize, 12);
     QCOMPARE(document.at(4).text, QString());
-    for (int i = 0; i < 171; ++i) {
+    for (int i = 0; i < 173; ++i) {
         const Printer::Line& line = document.at(5 + i);
         QCOMPARE(line.text, QString(16, u' ') + hilfetext::lines().at(i));
         QVERIFY(!line.bold);

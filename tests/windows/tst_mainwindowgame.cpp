@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/zoomsetting.h"
 #include "model/murmex.h"
 #include "record/recordcommands.h"
 #include "support/programwindow.h"
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void optionsActAtOnceAndAreKept();
     void eachWordOnceIsAnOption();
     void longNameKeepsAmZug();
+    void optionCaptionsAreWhole_data();
     void optionCaptionsAreWhole();
     void shortcutsAreShownAndAct_data();
     void shortcutsAreShownAndAct();
@@ -174,10 +176,23 @@ void TestMainWindowGame::longNameKeepsAmZug()
 }
 
 // With this system's fonts "…Liste se" and "maximal 10 Wörte" were all that showed.
+void TestMainWindowGame::optionCaptionsAreWhole_data()
+{
+    QTest::addColumn<int>("percent");
+    for (const int percent : kZoomSteps)
+        QTest::addRow("%d %%", percent) << percent;
+}
+
+// At every step of the zoom, to which the window made at 100 % is scaled.
 void TestMainWindowGame::optionCaptionsAreWhole()
 {
+    QFETCH(int, percent);
     m_shown->window.findChild<QAction*>(u"mnu_optionen"_s)->trigger();
     auto* optionen = m_shown->window.findChild<QDialog*>(u"optionen"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(optionen));
+    optionen->hide();
+    m_shown->window.findChild<QAction*>(u"mnu_zoom_%1"_s.arg(percent))->trigger();
+    m_shown->window.findChild<QAction*>(u"mnu_optionen"_s)->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(optionen));
     const QList<QRadioButton*> buttons = optionen->findChildren<QRadioButton*>();
     QCOMPARE(buttons.size(), 14);
@@ -222,6 +237,8 @@ void TestMainWindowGame::shortcutsAreShownAndAct_data()
     QTest::newRow("Strg+O") << u"mnu_laden"_s << QKeySequence(u"Ctrl+O"_s);
     QTest::newRow("Strg+Q") << u"mnu_ende"_s << QKeySequence(u"Ctrl+Q"_s);
     QTest::newRow("F1") << u"mnu_hilfe"_s << QKeySequence(u"F1"_s);
+    QTest::newRow("Strg+Plus") << u"mnu_vergroessern"_s << QKeySequence(u"Ctrl++"_s);
+    QTest::newRow("Strg+0") << u"mnu_originalgroesse"_s << QKeySequence(u"Ctrl+0"_s);
 }
 
 // Each key reaches its menu item, which shows it.

@@ -75,11 +75,15 @@ private Q_SLOTS:
         QCOMPARE(pointsBackground(window), white);
         QVERIFY(!window.findChild<QLabel*>(u"unbekannt"_s)->isVisible());
 
+        // The notice stands where "Noch im Spiel" stood, which comes back after it.
+        auto* unseen = window.findChild<QLabel*>(u"NochImSpiel"_s);
+        QVERIFY(!unseen->isVisible());
         auto* ok = window.findChild<QPushButton*>(u"wortliste_ok"_s);
         QVERIFY(ok->isVisible());
         ok->click();
         QCOMPARE(shownNotice(window), QString());
         QVERIFY(!ok->isVisible());
+        QVERIFY(unseen->isVisible());
         window.render();
         QCOMPARE(shownNotice(window), QString());
     }

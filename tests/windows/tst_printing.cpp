@@ -139,7 +139,7 @@ void TestPrinting::cleanup()
     m_shown.reset();
 }
 
-// The printed help: three empty lines, the title in bold, one empty line, then the 171 lines
+// The printed help: three empty lines, the title in bold, one empty line, then the 173 lines
 // indented by 16 blanks, page after page. pdftotext drops blanks, so they are measured from
 // the words' places.
 void TestPrinting::helpGoesToPdf()
@@ -153,7 +153,7 @@ void TestPrinting::helpGoesToPdf()
     QVERIFY2(told.at(0).contains(pdf), qPrintable(told.at(0)));
 
     const QList<PrintedLine> lines = printedLines(run(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s}));
-    QCOMPARE(lines.size(), 1 + 171 - 39);
+    QCOMPARE(lines.size(), 1 + 173 - 39);
     const PrintedLine& title = lines.first();
     QCOMPARE(title.text, u"Zettwigs Murmex-Calculator:"_s);
     QCOMPARE(title.page, 0);
@@ -231,7 +231,7 @@ void TestPrinting::hardcopyGoesToPdf()
     const QStringList image = images.value(0).split(u' ', Qt::SkipEmptyParts);
     QCOMPARE(images.value(1), QString());
     QCOMPARE(image.value(2), u"image"_s);
-    const QSize inside = m_shown->window.centralWidget()->size();
+    const QSize inside = m_shown->window.findChild<QWidget*>(u"Seite"_s)->size();
     const QSize size(image.value(3).toInt(), image.value(4).toInt());
     QVERIFY(size.width() >= inside.width());
     QCOMPARE(size.width() * inside.height(), size.height() * inside.width());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/zoomsetting.h"
 #include "lexicon/wordgraph.h"
 #include "model/murmex.h"
 #include "model/version.h"
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void closedDictionaryKeepsItsLists();
     void gameLoadingPanelEnablesCollecting();
     void dictionaryAddsAndRemovesWords();
+    void dictionaryCaptionsFitTheirButtons_data();
     void dictionaryCaptionsFitTheirButtons();
     void helpOpensOnceAndOkUnloads();
     void infoPictureHidesTheWindow();
@@ -227,8 +229,17 @@ void TestSideWindows::dictionaryAddsAndRemovesWords()
 }
 
 // "Wörterbuch speichern / Ende" touched its button's edges with this system's fonts.
+void TestSideWindows::dictionaryCaptionsFitTheirButtons_data()
+{
+    QTest::addColumn<int>("percent");
+    for (const int percent : kZoomSteps)
+        QTest::addRow("%d %%", percent) << percent;
+}
+
 void TestSideWindows::dictionaryCaptionsFitTheirButtons()
 {
+    QFETCH(int, percent);
+    m_shown->window.findChild<QAction*>(u"mnu_zoom_%1"_s.arg(percent))->trigger();
     WoerterbuchWindow* dictionary = openDictionary();
     QVERIFY(QTest::qWaitForWindowExposed(dictionary));
     for (const QPushButton* button : dictionary->findChildren<QPushButton*>())
@@ -244,12 +255,12 @@ void TestSideWindows::helpOpensOnceAndOkUnloads()
     auto* window = m_shown->window.findChild<HilfeWindow*>();
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), u"Hilfe"_s);
-    QCOMPARE(window->findChild<QListWidget*>(u"List1"_s)->count(), 171);
+    QCOMPARE(window->findChild<QListWidget*>(u"List1"_s)->count(), 173);
 
     button(window, u"Command1"_s)->click();
     QTRY_VERIFY(!m_shown->window.findChild<HilfeWindow*>());
     hilfe->trigger();
-    QCOMPARE(m_shown->window.findChild<HilfeWindow*>()->findChild<QListWidget*>()->count(), 171);
+    QCOMPARE(m_shown->window.findChild<HilfeWindow*>()->findChild<QListWidget*>()->count(), 173);
 }
 
 void TestSideWindows::infoPictureHidesTheWindow()

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScrollArea>
 
 namespace {
 
@@ -20,11 +21,15 @@ constexpr int kPdfResolution = 1200;
 
 const QMarginsF kMargins(20, 15, 20, 15);
 
-// What the player sees of the window: the main window without its menu bar.
+// What the player sees of the window: the main window without its menu bar, and all of what
+// it scrolls.
 QWidget* inside(QWidget* window)
 {
     auto* mainWindow = qobject_cast<QMainWindow*>(window);
-    return mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget() : window;
+    QWidget* central = mainWindow ? mainWindow->centralWidget() : nullptr;
+    if (auto* area = qobject_cast<QScrollArea*>(central); area && area->widget())
+        return area->widget();
+    return central ? central : window;
 }
 
 bool drawLines(QPagedPaintDevice& device, const QList<Printer::Line>& lines)

@@ -24,9 +24,9 @@ measure() {
     out=$(for _ in $(seq "$runs"); do "$build/bench/startup/launchtimer" "$@"; done)
     echo "$(cut -d' ' -f1 <<<"$out" | median) ms  $(cut -d' ' -f2 <<<"$out" | median) KiB"
 }
-echo "empty window:  $(measure "$build/bench/startup/bench_emptywindow")"
 for percent in 100 200; do
     mkdir -p "$work/Spiele"
     printf '%s\r\n' "$percent" >"$work/Spiele/ansicht.ini"
-    echo "Murmex $percent %:  $(measure "$work/murmex")"
+    echo "empty window $percent %:  $(measure "$build/bench/startup/bench_emptywindow" "$percent")"
+    echo "Murmex $percent %:        $(measure "$work/murmex")"
 done

@@ -29,6 +29,8 @@ int firstTileOf(QChar letter)
 class InfoPicture : public QWidget
 {
 public:
+    static constexpr int kWidthInTwips = 1800;
+
     InfoPicture(std::function<void()> clicked, QWidget* parent)
         : QWidget(parent)
         , m_clicked(std::move(clicked))
@@ -41,8 +43,9 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        constexpr qreal kScale = 1.5;
-        const qreal tile = tilepainter::kPictureSize * kScale;
+        // One and a half times a tile of the board, at any zoom.
+        const qreal scale = 1.5 * width() / twips::toPixels(kWidthInTwips);
+        const qreal tile = tilepainter::kPictureSize * scale;
         const struct
         {
             QChar letter;
@@ -53,11 +56,11 @@ protected:
             p.save();
             p.translate(left + tile / 2, height() / 2.0 + shown.angle);
             p.rotate(shown.angle);
-            p.scale(kScale, kScale);
+            p.scale(scale, scale);
             const int size = tilepainter::kPictureSize;
             p.drawPixmap(QPointF(-size / 2.0, -size / 2.0),
                 tilepainter::pixmap(
-                    Picture::tile(firstTileOf(shown.letter)), size, devicePixelRatioF() * kScale));
+                    Picture::tile(firstTileOf(shown.letter)), size, devicePixelRatioF() * scale));
             p.restore();
             left += tile;
         }
@@ -85,7 +88,7 @@ InfoWindow::InfoWindow(QWidget* mainWindow)
 
     auto* picture = new InfoPicture([this] { hide(); }, this);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(twips::rect(4560, 2520, 1800, 1200));
+    picture->setGeometry(twips::rect(4560, 2520, InfoPicture::kWidthInTwips, 1200));
     palettes::setColours(picture, colours::kFrame);
 
     const struct

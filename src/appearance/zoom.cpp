@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVariant>
 #include <QWidget>
@@ -18,6 +19,7 @@ constexpr char kMadeGeometry[] = "zoom_madeGeometry";
 constexpr char kMadeFixedSize[] = "zoom_madeFixedSize";
 constexpr char kMadeFont[] = "zoom_madeFont";
 constexpr char kMadeMargins[] = "zoom_madeMargins";
+constexpr char kSized[] = "zoom_sized";
 constexpr char kFactor[] = "zoom_factor";
 
 template <typename T> T made(QWidget* widget, const char* name, const T& now)
@@ -48,12 +50,12 @@ QSize scaled(QSize size, qreal factor)
     return {scaled(size.width(), factor), scaled(size.height(), factor)};
 }
 
-QFont scaled(QFont font, qreal factor)
+QFont scaledFont(QFont font, qreal factor)
 {
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * factor);
     else
-        font.setPixelSize(std::max(1, scaled(font.pixelSize(), factor)));
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * factor))));
     return font;
 }
 
@@ -73,7 +75,7 @@ void scaleFont(QWidget* widget, qreal factor, Pass pass)
         return;
     const QFont font = made(widget, kMadeFont, widget->font());
     if (pass == Pass::Scale)
-        widget->setFont(scaled(font, factor));
+        widget->setFont(scaledFont(font, factor));
 }
 
 void scaleFixedSize(QWidget* widget, qreal factor, Pass pass)
@@ -85,20 +87,30 @@ void scaleFixedSize(QWidget* widget, qreal factor, Pass pass)
         widget->setFixedSize(scaled(size, factor));
 }
 
-void scaleChildren(QWidget* container, qreal factor, Pass pass);
-
-// A window, or the widget a scroll area shows, which has the area place it.
-void scaleContainer(QWidget* container, qreal factor, Pass pass)
+// The widget a scroll area shows: the area places it, its size is its own.
+bool isScrolled(const QWidget* widget)
 {
-    scaleFont(container, factor, pass);
-    scaleFixedSize(container, factor, pass);
-    scaleChildren(container, factor, pass);
+    const QWidget* viewport = widget->parentWidget();
+    const auto* area
+        = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area && area->widget() == widget;
 }
 
-void scalePlaced(QWidget* widget, qreal factor, Pass pass)
+// A window whose size a layout gives is made larger once, when it is first scaled; later the
+// player's size counts.
+void scaleFirstSize(QWidget* window, qreal factor)
+{
+    if (hasFixedSize(window) || window->property(kSized).toBool())
+        return;
+    window->setProperty(kSized, true);
+    window->resize(
+        scaled(window->size(), factor).boundedTo(window->screen()->availableGeometry().size()));
+}
+
+void scaleWidget(QWidget* widget, qreal factor, Pass pass, bool placedByHand)
 {
     scaleFont(widget, factor, pass);
-    if (!widget->parentWidget()->layout()) {
+    if (placedByHand) {
         scaleFixedSize(widget, factor, pass);
         const QRect geometry = made(widget, kMadeGeometry, widget->geometry());
         const QMargins margins = made(widget, kMadeMargins, widget->contentsMargins());
@@ -109,28 +121,27 @@ void scalePlaced(QWidget* widget, qreal factor, Pass pass)
                     scaled(margins.top(), factor), scaled(margins.right(), factor),
                     scaled(margins.bottom(), factor));
         }
+    } else if (widget->isWindow() || isScrolled(widget)) {
+        scaleFixedSize(widget, factor, pass);
     }
-    // Only plain containers are entered: the children of Qt's own composite widgets are
-    // theirs to place.
-    if (widget->metaObject() == &QWidget::staticMetaObject)
-        scaleChildren(widget, factor, pass);
-    else if (auto* area = qobject_cast<QScrollArea*>(widget); area && area->widget())
-        scaleContainer(area->widget(), factor, pass);
-}
-
-void scaleChildren(QWidget* container, qreal factor, Pass pass)
-{
-    for (QWidget* child : container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    // Windows and plain containers without a layout have their children placed by hand; the
+    // children of Qt's own composite widgets are theirs to place, but a font set on one, such
+    // as a table's header, is scaled all the same.
+    const bool placesChildren = !widget->layout()
+        && (widget->isWindow() || isScrolled(widget)
+            || widget->metaObject() == &QWidget::staticMetaObject);
+    for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (!child->isWindow())
-            scalePlaced(child, factor, pass);
+            scaleWidget(child, factor, pass, placesChildren);
 }
 
 } // namespace
 
 void scaleWindow(QWidget* window, qreal factor)
 {
-    scaleContainer(window, factor, Pass::Remember);
-    scaleContainer(window, factor, Pass::Scale);
+    scaleWidget(window, factor, Pass::Remember, false);
+    scaleWidget(window, factor, Pass::Scale, false);
+    scaleFirstSize(window, factor);
     window->setProperty(kFactor, factor);
     QEvent scaled(scaledEvent());
     QCoreApplication::sendEvent(window, &scaled);
@@ -160,7 +171,7 @@ void ZoomKeeper::setFactor(qreal factor)
 {
     m_factor = factor;
     // Menus, message boxes and tool tips take it.
-    QApplication::setFont(zoom::scaled(m_applicationFont, factor));
+    QApplication::setFont(zoom::scaledFont(m_applicationFont, factor));
     for (QWidget* window : QApplication::topLevelWidgets())
         zoom::scaleWindow(window, factor);
 }

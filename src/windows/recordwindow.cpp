@@ -4,6 +4,7 @@
 #include "appearance/colours.h"
 #include "appearance/fonts.h"
 #include "appearance/palettes.h"
+#include "appearance/zoom.h"
 #include "lexicon/lexicon.h"
 #include "record/recordprintout.h"
 #include "record/recordrows.h"
@@ -275,6 +276,14 @@ void RecordWindow::analyse()
     m_analyseButton->setEnabled(false);
     m_progressLater.start();
     m_worker->start();
+}
+
+bool RecordWindow::event(QEvent* event)
+{
+    // The columns fit the new fonts.
+    if (event->type() == zoom::scaledEvent())
+        rebuild();
+    return QDialog::event(event);
 }
 
 void RecordWindow::rebuild()

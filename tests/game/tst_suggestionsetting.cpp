@@ -6,6 +6,7 @@
 #include "model/murmex.h"
 #include "support/fakeplatform.h"
 #include "support/filecontent.h"
+#include "support/settingfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,15 +81,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(bool, on);
         QTemporaryDir dir;
-        Murmex m;
-        Form_Load(m, dir.path(), dir.path());
-        QFile file(suggestionSettingPath(m));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-        Murmex again;
-        Form_Load(again, dir.path(), dir.path());
-        QCOMPARE(again.suggestEachWordOnce, on);
+        const std::unique_ptr<Murmex> again
+            = startedWithSettingFile(dir.path(), suggestionSettingPath, content);
+        QVERIFY(again);
+        QCOMPARE(again->suggestEachWordOnce, on);
     }
 
     // The options file written, this one not: the player hears which file and why.

@@ -5,6 +5,7 @@
 #include "model/murmex.h"
 #include "support/fakeplatform.h"
 #include "support/filecontent.h"
+#include "support/settingfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,15 +53,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(int, seconds);
         QTemporaryDir dir;
-        Murmex m;
-        Form_Load(m, dir.path(), dir.path());
-        QFile file(trainingClockPath(m));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-        Murmex again;
-        Form_Load(again, dir.path(), dir.path());
-        QCOMPARE(again.trainingSeconds, seconds);
+        const std::unique_ptr<Murmex> again
+            = startedWithSettingFile(dir.path(), trainingClockPath, content);
+        QVERIFY(again);
+        QCOMPARE(again->trainingSeconds, seconds);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "platform/filereplace.h"
 #include "support/fakeplatform.h"
 #include "support/filecontent.h"
+#include "support/settingfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,15 +76,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(bool, on);
         QTemporaryDir dir;
-        Murmex m;
-        Form_Load(m, dir.path(), dir.path());
-        QFile file(wordCheckFilePath(m));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-        Murmex again;
-        Form_Load(again, dir.path(), dir.path());
-        QCOMPARE(again.checkWords, on);
+        const std::unique_ptr<Murmex> again
+            = startedWithSettingFile(dir.path(), wordCheckFilePath, content);
+        QVERIFY(again);
+        QCOMPARE(again->checkWords, on);
     }
 
     // Without a data directory the menu still turns the check off for this run.

@@ -3,8 +3,8 @@
 #include "game/zoomsetting.h"
 #include "model/murmex.h"
 #include "support/filecontent.h"
+#include "support/settingfile.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,15 +47,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(std::optional<int>, percent);
         QTemporaryDir dir;
-        Murmex m;
-        Form_Load(m, dir.path(), dir.path());
-        QFile file(zoomSettingPath(m));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-        Murmex again;
-        Form_Load(again, dir.path(), dir.path());
-        QCOMPARE(again.zoomPercent, percent);
+        const std::unique_ptr<Murmex> again
+            = startedWithSettingFile(dir.path(), zoomSettingPath, content);
+        QVERIFY(again);
+        QCOMPARE(again->zoomPercent, percent);
     }
 
     void stepsGoUpAndDownAndStop_data()

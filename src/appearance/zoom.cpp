@@ -180,7 +180,9 @@ bool ZoomKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && widget->property(zoom::kFactor).toReal() != m_factor)
+        // A window is made at 100 %.
+        const QVariant scaled = widget->property(zoom::kFactor);
+        if (widget->isWindow() && (scaled.isValid() ? scaled.toReal() : 1.0) != m_factor)
             zoom::scaleWindow(widget, m_factor);
     }
     return false;

@@ -18,6 +18,7 @@ using namespace search;
 constexpr int kCentre = 7; // line and place of the centre square, counted from 0
 constexpr int kBonus = 50;
 constexpr std::uint32_t kAllLetters = WordGraph::kAllLetters;
+constexpr unsigned kLine = (1u << kSize) - 1;
 
 // What a tile laid on an empty square must fit into: the word it forms across the line.
 struct Cross
@@ -46,42 +47,53 @@ public:
         , m_moves(moves)
     { }
 
-    void run(bool emptyBoard)
+    void run()
     {
+        findTilesAndAnchors();
         computeCrossChecks();
-        for (m_line = 0; m_line < kSize; ++m_line) {
-            for (int place = 0; place < kSize; ++place) {
-                const bool anchor
-                    = emptyBoard ? m_line == kCentre && place == kCentre : isAnchor(m_line, place);
-                if (anchor)
-                    searchFrom(place);
-            }
-        }
+        for (m_line = 0; m_line < kSize; ++m_line)
+            for (std::uint32_t rest = m_anchors[m_line]; rest != 0; rest &= rest - 1)
+                searchFrom(std::countr_zero(rest));
     }
 
 private:
-    bool isAnchor(int line, int place) const
+    // False left of the line; bit 15 of the masks stays clear, so the right edge needs no test.
+    bool tileAt(int line, int place) const
     {
-        return !m_grid[line][place].tile
-            && (hasTile(m_grid, line - 1, place) || hasTile(m_grid, line + 1, place)
-                || hasTile(m_grid, line, place - 1) || hasTile(m_grid, line, place + 1));
+        return place >= 0 && ((m_tiles[line] >> place) & 1) != 0;
+    }
+
+    // Anchors: empty squares next to a tile, or the centre of an empty board.
+    void findTilesAndAnchors()
+    {
+        for (int line = 0; line < kSize; ++line)
+            for (int place = 0; place < kSize; ++place)
+                m_tiles[line] |= std::uint16_t(unsigned(m_grid[line][place].tile) << place);
+        bool emptyBoard = true;
+        for (int line = 0; line < kSize; ++line) {
+            const unsigned here = m_tiles[line];
+            const unsigned nextLines
+                = (line > 0 ? m_tiles[line - 1] : 0u) | (line + 1 < kSize ? m_tiles[line + 1] : 0u);
+            m_crossed[line] = std::uint16_t(nextLines & ~here);
+            m_anchors[line] = std::uint16_t((nextLines | here << 1 | here >> 1) & ~here & kLine);
+            emptyBoard = emptyBoard && here == 0;
+        }
+        if (emptyBoard)
+            m_anchors[kCentre] = 1u << kCentre;
     }
 
     void computeCrossChecks()
     {
         const std::uint32_t candidates = m_rack.layable();
         for (int line = 0; line < kSize; ++line) {
-            for (int place = 0; place < kSize; ++place) {
-                if (m_grid[line][place].tile)
-                    continue;
+            for (std::uint32_t crossed = m_crossed[line]; crossed != 0; crossed &= crossed - 1) {
+                const int place = std::countr_zero(crossed);
                 int top = line;
-                while (hasTile(m_grid, top - 1, place))
+                while (top > 0 && m_grid[top - 1][place].tile)
                     --top;
                 int bottom = line;
-                while (hasTile(m_grid, bottom + 1, place))
+                while (bottom + 1 < kSize && m_grid[bottom + 1][place].tile)
                     ++bottom;
-                if (top == bottom)
-                    continue;
                 Cross& cross = m_cross[line][place];
                 cross.length = std::uint8_t(bottom - top + 1);
                 cross.allowed = 0;
@@ -112,9 +124,9 @@ private:
     void searchFrom(int anchor)
     {
         m_anchor = anchor;
-        if (hasTile(m_grid, m_line, anchor - 1)) {
+        if (tileAt(m_line, anchor - 1)) {
             int start = anchor - 1;
-            while (hasTile(m_grid, m_line, start - 1))
+            while (tileAt(m_line, start - 1))
                 --start;
             m_start = start;
             m_laid = 0;
@@ -124,8 +136,9 @@ private:
         }
         int reach = 0;
         const int most = m_mostLaid - 1;
-        while (reach < most && anchor - reach - 1 >= 0 && !m_grid[m_line][anchor - reach - 1].tile
-            && !isAnchor(m_line, anchor - reach - 1))
+        const unsigned taken = m_tiles[m_line] | m_anchors[m_line];
+        while (
+            reach < most && anchor - reach - 1 >= 0 && ((taken >> (anchor - reach - 1)) & 1) == 0)
             ++reach;
         const std::uint32_t fitsAnchor = m_cross[m_line][anchor].allowed;
         for (const LeftPart<Words>& part : m_leftParts.upTo(reach))
@@ -159,7 +172,7 @@ private:
     void extend(int place, Node node, int sum, int factor, int crossPoints)
     {
         const int i = place - m_start;
-        if (place < kSize && m_grid[m_line][place].tile) {
+        if (tileAt(m_line, place)) {
             const Square& square = m_grid[m_line][place];
             if (!m_words.follow(square.label, node))
                 return;
@@ -249,6 +262,10 @@ private:
     const LeftParts<Words>& m_leftParts;
     std::vector<FoundMove>& m_moves;
     std::array<std::array<Cross, kSize>, kSize> m_cross{};
+    // By line, bit p for place p.
+    std::array<std::uint16_t, kSize> m_tiles{};
+    std::array<std::uint16_t, kSize> m_anchors{};
+    std::array<std::uint16_t, kSize> m_crossed{}; // empty squares with a tile across the line
 
     int m_line = 0;
     int m_anchor = 0;
@@ -262,15 +279,11 @@ template <typename Words>
 void searchBothWays(
     const Grid& across, Rack& rack, const Words& words, std::vector<FoundMove>& moves)
 {
-    const bool emptyBoard = std::none_of(across.begin(), across.end(), [](const auto& line) {
-        return std::any_of(line.begin(), line.end(), [](const Square& s) { return s.tile; });
-    });
     // rechnen counts no move while the centre stays empty.
     const bool centreOpen = !across[kCentre][kCentre].tile;
     const LeftParts<Words> leftParts(words, rack, rack.mostLaid() - 1);
-    Pass<Words>(across, false, centreOpen, words, rack, leftParts, moves).run(emptyBoard);
-    Pass<Words>(transposed(across), true, centreOpen, words, rack, leftParts, moves)
-        .run(emptyBoard);
+    Pass<Words>(across, false, centreOpen, words, rack, leftParts, moves).run();
+    Pass<Words>(transposed(across), true, centreOpen, words, rack, leftParts, moves).run();
 }
 
 } // namespace

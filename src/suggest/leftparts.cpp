@@ -22,9 +22,7 @@ void collect(const Words& words, Rack& rack, LeftPart<Words>& part, int longest,
     ++part.length;
     for (std::uint32_t rest = next; rest != 0; rest &= rest - 1) {
         const auto label = std::uint8_t(std::countr_zero(rest));
-        part.node = node;
-        if (!words.follow(label, part.node))
-            continue;
+        part.node = words.child(node, label);
         part.letters[part.length - 1] = rack.lay(label);
         collect(words, rack, part, longest, found);
         rack.putBack(part.letters[part.length - 1]);

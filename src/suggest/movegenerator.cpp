@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
 
 namespace {
 
@@ -33,6 +34,9 @@ template <typename Words> class Pass
 {
 public:
     using Node = typename Words::Node;
+    // A Lexicon's node goes by reference: passed by value, its flags went through the stack
+    // byte by byte and were read back as one word before the stores were done.
+    using NodeArg = std::conditional_t<std::is_same_v<Node, WordGraph::Node>, Node, const Node&>;
 
     Pass(const Grid& grid, bool down, bool centreOpen, const Words& words, Rack& rack,
         const LeftParts<Words>& leftParts, std::vector<FoundMove>& moves)
@@ -169,19 +173,14 @@ private:
 
     // sum: the word's letter points; factor: its word multiplier; crossPoints: the words
     // across the line already complete.
-    void extend(int place, Node node, int sum, int factor, int crossPoints)
+    void extend(int place, NodeArg node, int sum, int factor, int crossPoints)
     {
-        const int i = place - m_start;
         if (tileAt(m_line, place)) {
-            const Square& square = m_grid[m_line][place];
-            if (!m_words.follow(square.label, node))
-                return;
-            m_letters[i] = square.blank ? square.label | FoundMove::kBlankBit : square.label;
-            extend(place + 1, node, sum + square.points, factor, crossPoints);
+            extendThroughTiles(place, node, sum, factor, crossPoints);
             return;
         }
-        if (place > m_anchor)
-            record(place, node, sum * factor + crossPoints, factor);
+        if (place > m_anchor && m_words.isWord(node))
+            record(place, sum * factor + crossPoints, factor);
         if (place == kSize || m_laidCount == m_mostLaid)
             return;
 
@@ -190,13 +189,12 @@ private:
         const bool formsCross = cross.length > 1;
         const int wordFactor = factor * square.wordFactor;
         std::uint32_t rest = cross.allowed & m_rack.layable() & m_words.nextLetters(node);
+        const int i = place - m_start;
         m_laid |= std::uint16_t(1u << i);
         ++m_laidCount;
         for (; rest != 0; rest &= rest - 1) {
             const auto label = std::uint8_t(std::countr_zero(rest));
-            Node next = node;
-            if (!m_words.follow(label, next))
-                continue;
+            const Node next = m_words.child(node, label);
             // A blank only once the letter's tiles are used up; the word's other moves with
             // blanks are added when it is recorded.
             const std::uint8_t letter = m_rack.lay(label);
@@ -212,8 +210,23 @@ private:
         --m_laidCount;
     }
 
-    // points: with the blanks where the search laid them; factor: the main word's multiplier.
-    void record(int end, const Node& node, int points, int factor)
+    // The word takes the letters of the tiles from `place` on as they lie.
+    void extendThroughTiles(int place, Node node, int sum, int factor, int crossPoints)
+    {
+        for (; tileAt(m_line, place); ++place) {
+            const Square& square = m_grid[m_line][place];
+            if (!m_words.follow(square.label, node))
+                return;
+            m_letters[place - m_start]
+                = square.blank ? square.label | FoundMove::kBlankBit : square.label;
+            sum += square.points;
+        }
+        extend(place, node, sum, factor, crossPoints);
+    }
+
+    // The letters before `end` are a word. points: with the blanks where the search laid them;
+    // factor: the main word's multiplier.
+    void record(int end, int points, int factor)
     {
         const int length = end - m_start;
         // A single tile is listed with the longer of its two words, a tie with the one across.
@@ -223,8 +236,6 @@ private:
                 return;
         }
         if (m_centreOpen && !(m_line == kCentre && m_start <= kCentre && end > kCentre))
-            return;
-        if (!m_words.isWord(node))
             return;
         FoundMove move;
         move.first = std::uint8_t(m_down ? board::squareAt(m_start + 1, m_line + 1)

@@ -66,7 +66,9 @@ inline int points(QStringView text)
 // Letter and value read together are "___" exactly when the cell is empty.
 inline bool holdsTile(QStringView text)
 {
-    return detail::positions(text, 5, 7) != u"___";
+    // Character by character: Qt's comparison is a call, made for every square of a search.
+    const QStringView field = detail::positions(text, 5, 7);
+    return field.size() != 3 || field[0] != u'_' || field[1] != u'_' || field[2] != u'_';
 }
 inline bool isBlank(QStringView text)
 {

@@ -45,6 +45,12 @@ public:
         const bool inOwn = node.inOwn && m_own.follow(label, own);
         return {main, own, inMain, inOwn};
     }
+    // The player's own words are few and stay in the cache.
+    void prefetchChildren(const Node& node) const
+    {
+        if (node.inMain)
+            m_main.prefetchChildren(node.main);
+    }
     bool isWord(const Node& node) const
     {
         return (node.inMain && m_main.isWord(node.main)) || (node.inOwn && m_own.isWord(node.own));

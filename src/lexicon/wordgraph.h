@@ -59,6 +59,12 @@ public:
         const Record& record = m_records[node];
         return record.children + countBits(record.bits & kAllLetters & ((1u << label) - 1));
     }
+    // Asks for the children's records ahead of their use: the graph is larger than the caches,
+    // and the search otherwise waits for each child's record when it steps there.
+    void prefetchChildren(Node node) const
+    {
+        __builtin_prefetch(&m_records[m_records[node].children]);
+    }
     bool isWord(Node node) const { return (m_records[node].bits & kWordBit) != 0; }
     bool contains(QStringView upperCaseWord) const;
 

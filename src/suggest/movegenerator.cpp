@@ -189,6 +189,8 @@ private:
         const bool formsCross = cross.length > 1;
         const int wordFactor = factor * square.wordFactor;
         std::uint32_t rest = cross.allowed & m_rack.layable() & m_words.nextLetters(node);
+        if (rest != 0)
+            m_words.prefetchChildren(node); // each step below reads its child's record first
         const int i = place - m_start;
         m_laid |= std::uint16_t(1u << i);
         ++m_laidCount;

@@ -29,13 +29,27 @@ public:
     // False (node unchanged) when neither graph goes on.
     [[gnu::always_inline]] bool follow(unsigned char label, Node& node) const
     {
-        Node next = node;
-        next.inMain = next.inMain && m_main.follow(label, next.main);
-        next.inOwn = next.inOwn && m_own.follow(label, next.own);
+        const Node next = child(node, label);
         if (!next.inMain && !next.inOwn)
             return false;
         node = next;
         return true;
+    }
+    // follow() for a label of nextLetters(node). Field by field: a node copied whole right
+    // after its flags were written byte by byte waits for the stores, at every step.
+    [[gnu::always_inline]] Node child(const Node& node, unsigned char label) const
+    {
+        WordGraph::Node main = node.main;
+        WordGraph::Node own = node.own;
+        const bool inMain = node.inMain && m_main.follow(label, main);
+        const bool inOwn = node.inOwn && m_own.follow(label, own);
+        return {main, own, inMain, inOwn};
+    }
+    // The player's own words are few and stay in the cache.
+    void prefetchChildren(const Node& node) const
+    {
+        if (node.inMain)
+            m_main.prefetchChildren(node.main);
     }
     bool isWord(const Node& node) const
     {

@@ -48,14 +48,22 @@ public:
     // Follows one letter; false (node unchanged) when no word continues with it.
     bool follow(unsigned char label, Node& node) const
     {
-        if (label == 0 || label > letters::kCount)
+        if (label == 0 || label > letters::kCount || (nextLetters(node) & (1u << label)) == 0)
             return false;
-        const Record& record = m_records[node];
-        const std::uint32_t bit = 1u << label;
-        if ((record.bits & bit) == 0)
-            return false;
-        node = record.children + countBits(record.bits & kAllLetters & (bit - 1));
+        node = child(node, label);
         return true;
+    }
+    // follow() for a label of nextLetters(node), which needs none of its checks.
+    Node child(Node node, unsigned char label) const
+    {
+        const Record& record = m_records[node];
+        return record.children + countBits(record.bits & kAllLetters & ((1u << label) - 1));
+    }
+    // Asks for the children's records ahead of their use: the graph is larger than the caches,
+    // and the search otherwise waits for each child's record when it steps there.
+    void prefetchChildren(Node node) const
+    {
+        __builtin_prefetch(&m_records[m_records[node].children]);
     }
     bool isWord(Node node) const { return (m_records[node].bits & kWordBit) != 0; }
     bool contains(QStringView upperCaseWord) const;

@@ -13,7 +13,7 @@ Position positionOf(const Murmex& m)
         if (state::holdsTile(text)) {
             // The fields as rechnen reads them; a damaged state string gives 0 like there.
             square.letter = state::letter(text);
-            square.points = state::value(text).toInt();
+            square.points = state::points(text);
         } else {
             square.letterFactor = state::letterFactor(text);
             square.wordFactor = state::wordFactor(text);
@@ -25,7 +25,7 @@ Position positionOf(const Murmex& m)
         if (state::isBlank(slot.state))
             position.rack.push_back({QChar(), 0});
         else
-            position.rack.push_back({state::letter(slot.state), state::value(slot.state).toInt()});
+            position.rack.push_back({state::letter(slot.state), state::points(slot.state)});
     }
     return position;
 }

@@ -23,12 +23,25 @@ constexpr QStringView positions(QStringView text, qsizetype from, qsizetype to)
     return text.mid(from - 1, to - from + 1);
 }
 
+// As QStringView::toInt reads the field; plain digits skip its general parser, which took a
+// sixth of a move search that read every square's fields.
+inline int number(QStringView field)
+{
+    int result = 0;
+    for (const QChar c : field) {
+        if (c < u'0' || c > u'9')
+            return field.toInt();
+        result = result * 10 + (c.unicode() - u'0');
+    }
+    return result;
+}
+
 } // namespace detail
 
 // Square number: "001".."225" on a board square, "___" elsewhere (reads 0).
 inline int squareNumber(QStringView text)
 {
-    return detail::positions(text, 1, 3).toInt();
+    return detail::number(detail::positions(text, 1, 3));
 }
 
 // Letter: upper case for a lettered tile, "_" for a blank without letter or an empty cell,
@@ -44,11 +57,18 @@ inline QStringView value(QStringView text)
 {
     return detail::positions(text, 6, 7);
 }
+// The value as a number; 0 for an empty cell or a damaged field.
+inline int points(QStringView text)
+{
+    return detail::number(value(text));
+}
 
 // Letter and value read together are "___" exactly when the cell is empty.
 inline bool holdsTile(QStringView text)
 {
-    return detail::positions(text, 5, 7) != u"___";
+    // Character by character: Qt's comparison is a call, made for every square of a search.
+    const QStringView field = detail::positions(text, 5, 7);
+    return field.size() != 3 || field[0] != u'_' || field[1] != u'_' || field[2] != u'_';
 }
 inline bool isBlank(QStringView text)
 {
@@ -77,17 +97,17 @@ inline bool isFixed(QStringView text)
 // The multipliers a board square lends its tile; "1 1" once fixed, "_ _" off the board.
 inline int letterFactor(QStringView text)
 {
-    return detail::positions(text, 11, 11).toInt();
+    return detail::number(detail::positions(text, 11, 11));
 }
 inline int wordFactor(QStringView text)
 {
-    return detail::positions(text, 13, 13).toInt();
+    return detail::number(detail::positions(text, 13, 13));
 }
 
 // Tile number: "001".."102" while the cell holds a tile, "___" when empty.
 inline int tileNumber(QStringView text)
 {
-    return detail::positions(text, 15, 17).toInt();
+    return detail::number(detail::positions(text, 15, 17));
 }
 inline bool hasTileNumber(QStringView text)
 {

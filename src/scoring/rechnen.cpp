@@ -73,7 +73,7 @@ int wordScore(const ListBox& word)
     int factor = 1;
     for (const QString& line : word.lines()) {
         const QStringView tile = placed::stateOf(line);
-        sum += state::value(tile).toInt() * state::letterFactor(tile);
+        sum += state::points(tile) * state::letterFactor(tile);
         factor *= state::wordFactor(tile);
     }
     return sum * factor;

@@ -9,24 +9,20 @@ namespace search {
 
 namespace {
 
-template <typename Words> using ByLength = std::array<std::vector<LeftPart<Words>>, kMaxLaid>;
-
 template <typename Words>
-void collect(
-    const Words& words, Rack& rack, LeftPart<Words>& part, int longest, ByLength<Words>& found)
+void collect(const Words& words, Rack& rack, LeftPart<Words>& part, int longest,
+    std::vector<LeftPart<Words>>& found)
 {
     const std::uint32_t next = words.nextLetters(part.node) & rack.layable();
     part.goesOn = next;
-    found[part.length].push_back(part);
+    found.push_back(part);
     if (part.length == longest)
         return;
     const typename Words::Node node = part.node;
     ++part.length;
     for (std::uint32_t rest = next; rest != 0; rest &= rest - 1) {
         const auto label = std::uint8_t(std::countr_zero(rest));
-        part.node = node;
-        if (!words.follow(label, part.node))
-            continue;
+        part.node = words.child(node, label);
         part.letters[part.length - 1] = rack.lay(label);
         collect(words, rack, part, longest, found);
         rack.putBack(part.letters[part.length - 1]);
@@ -41,12 +37,18 @@ template <typename Words> LeftParts<Words>::LeftParts(const Words& words, Rack& 
 {
     LeftPart<Words> part;
     part.node = words.root();
-    ByLength<Words> found;
+    std::vector<LeftPart<Words>> found;
     collect(words, rack, part, longest, found);
-    for (std::size_t length = 0; length < found.size(); ++length) {
-        m_parts.insert(m_parts.end(), found[length].begin(), found[length].end());
-        m_ends[length] = m_parts.size();
-    }
+    // Shortest first, in the order found: counted by length, then each put at its place.
+    std::array<std::size_t, kMaxLaid + 1> begins{};
+    for (const LeftPart<Words>& each : found)
+        ++begins[each.length + 1u];
+    for (std::size_t length = 1; length < begins.size(); ++length)
+        begins[length] += begins[length - 1];
+    std::copy(begins.begin() + 1, begins.end(), m_ends.begin());
+    m_parts.resize(found.size());
+    for (const LeftPart<Words>& each : found)
+        m_parts[begins[each.length]++] = each;
 }
 
 template class LeftParts<WordGraph>;

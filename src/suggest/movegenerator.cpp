@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
 
 namespace {
 
@@ -18,6 +19,7 @@ using namespace search;
 constexpr int kCentre = 7; // line and place of the centre square, counted from 0
 constexpr int kBonus = 50;
 constexpr std::uint32_t kAllLetters = WordGraph::kAllLetters;
+constexpr unsigned kLine = (1u << kSize) - 1;
 
 // What a tile laid on an empty square must fit into: the word it forms across the line.
 struct Cross
@@ -32,6 +34,9 @@ template <typename Words> class Pass
 {
 public:
     using Node = typename Words::Node;
+    // A Lexicon's node goes by reference: passed by value, its flags went through the stack
+    // byte by byte and were read back as one word before the stores were done.
+    using NodeArg = std::conditional_t<std::is_same_v<Node, WordGraph::Node>, Node, const Node&>;
 
     Pass(const Grid& grid, bool down, bool centreOpen, const Words& words, Rack& rack,
         const LeftParts<Words>& leftParts, std::vector<FoundMove>& moves)
@@ -46,42 +51,53 @@ public:
         , m_moves(moves)
     { }
 
-    void run(bool emptyBoard)
+    void run()
     {
+        findTilesAndAnchors();
         computeCrossChecks();
-        for (m_line = 0; m_line < kSize; ++m_line) {
-            for (int place = 0; place < kSize; ++place) {
-                const bool anchor
-                    = emptyBoard ? m_line == kCentre && place == kCentre : isAnchor(m_line, place);
-                if (anchor)
-                    searchFrom(place);
-            }
-        }
+        for (m_line = 0; m_line < kSize; ++m_line)
+            for (std::uint32_t rest = m_anchors[m_line]; rest != 0; rest &= rest - 1)
+                searchFrom(std::countr_zero(rest));
     }
 
 private:
-    bool isAnchor(int line, int place) const
+    // False left of the line; bit 15 of the masks stays clear, so the right edge needs no test.
+    bool tileAt(int line, int place) const
     {
-        return !m_grid[line][place].tile
-            && (hasTile(m_grid, line - 1, place) || hasTile(m_grid, line + 1, place)
-                || hasTile(m_grid, line, place - 1) || hasTile(m_grid, line, place + 1));
+        return place >= 0 && ((m_tiles[line] >> place) & 1) != 0;
+    }
+
+    // Anchors: empty squares next to a tile, or the centre of an empty board.
+    void findTilesAndAnchors()
+    {
+        for (int line = 0; line < kSize; ++line)
+            for (int place = 0; place < kSize; ++place)
+                m_tiles[line] |= std::uint16_t(unsigned(m_grid[line][place].tile) << place);
+        bool emptyBoard = true;
+        for (int line = 0; line < kSize; ++line) {
+            const unsigned here = m_tiles[line];
+            const unsigned nextLines
+                = (line > 0 ? m_tiles[line - 1] : 0u) | (line + 1 < kSize ? m_tiles[line + 1] : 0u);
+            m_crossed[line] = std::uint16_t(nextLines & ~here);
+            m_anchors[line] = std::uint16_t((nextLines | here << 1 | here >> 1) & ~here & kLine);
+            emptyBoard = emptyBoard && here == 0;
+        }
+        if (emptyBoard)
+            m_anchors[kCentre] = 1u << kCentre;
     }
 
     void computeCrossChecks()
     {
         const std::uint32_t candidates = m_rack.layable();
         for (int line = 0; line < kSize; ++line) {
-            for (int place = 0; place < kSize; ++place) {
-                if (m_grid[line][place].tile)
-                    continue;
+            for (std::uint32_t crossed = m_crossed[line]; crossed != 0; crossed &= crossed - 1) {
+                const int place = std::countr_zero(crossed);
                 int top = line;
-                while (hasTile(m_grid, top - 1, place))
+                while (top > 0 && m_grid[top - 1][place].tile)
                     --top;
                 int bottom = line;
-                while (hasTile(m_grid, bottom + 1, place))
+                while (bottom + 1 < kSize && m_grid[bottom + 1][place].tile)
                     ++bottom;
-                if (top == bottom)
-                    continue;
                 Cross& cross = m_cross[line][place];
                 cross.length = std::uint8_t(bottom - top + 1);
                 cross.allowed = 0;
@@ -112,9 +128,9 @@ private:
     void searchFrom(int anchor)
     {
         m_anchor = anchor;
-        if (hasTile(m_grid, m_line, anchor - 1)) {
+        if (tileAt(m_line, anchor - 1)) {
             int start = anchor - 1;
-            while (hasTile(m_grid, m_line, start - 1))
+            while (tileAt(m_line, start - 1))
                 --start;
             m_start = start;
             m_laid = 0;
@@ -124,8 +140,9 @@ private:
         }
         int reach = 0;
         const int most = m_mostLaid - 1;
-        while (reach < most && anchor - reach - 1 >= 0 && !m_grid[m_line][anchor - reach - 1].tile
-            && !isAnchor(m_line, anchor - reach - 1))
+        const unsigned taken = m_tiles[m_line] | m_anchors[m_line];
+        while (
+            reach < most && anchor - reach - 1 >= 0 && ((taken >> (anchor - reach - 1)) & 1) == 0)
             ++reach;
         const std::uint32_t fitsAnchor = m_cross[m_line][anchor].allowed;
         for (const LeftPart<Words>& part : m_leftParts.upTo(reach))
@@ -156,19 +173,14 @@ private:
 
     // sum: the word's letter points; factor: its word multiplier; crossPoints: the words
     // across the line already complete.
-    void extend(int place, Node node, int sum, int factor, int crossPoints)
+    void extend(int place, NodeArg node, int sum, int factor, int crossPoints)
     {
-        const int i = place - m_start;
-        if (place < kSize && m_grid[m_line][place].tile) {
-            const Square& square = m_grid[m_line][place];
-            if (!m_words.follow(square.label, node))
-                return;
-            m_letters[i] = square.blank ? square.label | FoundMove::kBlankBit : square.label;
-            extend(place + 1, node, sum + square.points, factor, crossPoints);
+        if (tileAt(m_line, place)) {
+            extendThroughTiles(place, node, sum, factor, crossPoints);
             return;
         }
-        if (place > m_anchor)
-            record(place, node, sum * factor + crossPoints, factor);
+        if (place > m_anchor && m_words.isWord(node))
+            record(place, sum * factor + crossPoints, factor);
         if (place == kSize || m_laidCount == m_mostLaid)
             return;
 
@@ -177,13 +189,14 @@ private:
         const bool formsCross = cross.length > 1;
         const int wordFactor = factor * square.wordFactor;
         std::uint32_t rest = cross.allowed & m_rack.layable() & m_words.nextLetters(node);
+        if (rest != 0)
+            m_words.prefetchChildren(node); // each step below reads its child's record first
+        const int i = place - m_start;
         m_laid |= std::uint16_t(1u << i);
         ++m_laidCount;
         for (; rest != 0; rest &= rest - 1) {
             const auto label = std::uint8_t(std::countr_zero(rest));
-            Node next = node;
-            if (!m_words.follow(label, next))
-                continue;
+            const Node next = m_words.child(node, label);
             // A blank only once the letter's tiles are used up; the word's other moves with
             // blanks are added when it is recorded.
             const std::uint8_t letter = m_rack.lay(label);
@@ -199,8 +212,23 @@ private:
         --m_laidCount;
     }
 
-    // points: with the blanks where the search laid them; factor: the main word's multiplier.
-    void record(int end, const Node& node, int points, int factor)
+    // The word takes the letters of the tiles from `place` on as they lie.
+    void extendThroughTiles(int place, Node node, int sum, int factor, int crossPoints)
+    {
+        for (; tileAt(m_line, place); ++place) {
+            const Square& square = m_grid[m_line][place];
+            if (!m_words.follow(square.label, node))
+                return;
+            m_letters[place - m_start]
+                = square.blank ? square.label | FoundMove::kBlankBit : square.label;
+            sum += square.points;
+        }
+        extend(place, node, sum, factor, crossPoints);
+    }
+
+    // The letters before `end` are a word. points: with the blanks where the search laid them;
+    // factor: the main word's multiplier.
+    void record(int end, int points, int factor)
     {
         const int length = end - m_start;
         // A single tile is listed with the longer of its two words, a tie with the one across.
@@ -210,8 +238,6 @@ private:
                 return;
         }
         if (m_centreOpen && !(m_line == kCentre && m_start <= kCentre && end > kCentre))
-            return;
-        if (!m_words.isWord(node))
             return;
         FoundMove move;
         move.first = std::uint8_t(m_down ? board::squareAt(m_start + 1, m_line + 1)
@@ -249,6 +275,10 @@ private:
     const LeftParts<Words>& m_leftParts;
     std::vector<FoundMove>& m_moves;
     std::array<std::array<Cross, kSize>, kSize> m_cross{};
+    // By line, bit p for place p.
+    std::array<std::uint16_t, kSize> m_tiles{};
+    std::array<std::uint16_t, kSize> m_anchors{};
+    std::array<std::uint16_t, kSize> m_crossed{}; // empty squares with a tile across the line
 
     int m_line = 0;
     int m_anchor = 0;
@@ -262,15 +292,11 @@ template <typename Words>
 void searchBothWays(
     const Grid& across, Rack& rack, const Words& words, std::vector<FoundMove>& moves)
 {
-    const bool emptyBoard = std::none_of(across.begin(), across.end(), [](const auto& line) {
-        return std::any_of(line.begin(), line.end(), [](const Square& s) { return s.tile; });
-    });
     // rechnen counts no move while the centre stays empty.
     const bool centreOpen = !across[kCentre][kCentre].tile;
     const LeftParts<Words> leftParts(words, rack, rack.mostLaid() - 1);
-    Pass<Words>(across, false, centreOpen, words, rack, leftParts, moves).run(emptyBoard);
-    Pass<Words>(transposed(across), true, centreOpen, words, rack, leftParts, moves)
-        .run(emptyBoard);
+    Pass<Words>(across, false, centreOpen, words, rack, leftParts, moves).run();
+    Pass<Words>(transposed(across), true, centreOpen, words, rack, leftParts, moves).run();
 }
 
 } // namespace

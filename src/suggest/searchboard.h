@@ -79,10 +79,4 @@ Grid readBoard(const Position& position);
 Grid transposed(const Grid& grid);
 Rack readRack(const Position& position);
 
-// False outside the board.
-inline bool hasTile(const Grid& grid, int line, int place)
-{
-    return line >= 0 && line < kSize && place >= 0 && place < kSize && grid[line][place].tile;
-}
-
 } // namespace search

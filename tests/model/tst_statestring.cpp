@@ -26,6 +26,7 @@ void TestStateString::fields_data()
     QTest::addColumn<int>("square");
     QTest::addColumn<QChar>("letter");
     QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("points");
     QTest::addColumn<QChar>("status");
     QTest::addColumn<int>("letterFactor");
     QTest::addColumn<int>("wordFactor");
@@ -34,17 +35,21 @@ void TestStateString::fields_data()
     QTest::addColumn<bool>("blank");
 
     QTest::newRow("tile laid on the centre")
-        << u"113 A01 M 1 2 005"_s << 113 << QChar(u'A') << u"01"_s << QChar(u'M') << 1 << 2 << 5
-        << true << false;
+        << u"113 A01 M 1 2 005"_s << 113 << QChar(u'A') << u"01"_s << 1 << QChar(u'M') << 1 << 2
+        << 5 << true << false;
     QTest::newRow("fixed lettered blank") << u"021 e00 F 1 1 101"_s << 21 << QChar(u'e') << u"00"_s
-                                          << QChar(u'F') << 1 << 1 << 101 << true << true;
-    QTest::newRow("empty square") << u"113 ___ M 1 2 ___"_s << 113 << QChar(u'_') << u"__"_s
+                                          << 0 << QChar(u'F') << 1 << 1 << 101 << true << true;
+    QTest::newRow("empty square") << u"113 ___ M 1 2 ___"_s << 113 << QChar(u'_') << u"__"_s << 0
                                   << QChar(u'M') << 1 << 2 << 0 << false << false;
-    QTest::newRow("tile on the rack") << u"___ Q10 M _ _ 067"_s << 0 << QChar(u'Q') << u"10"_s
+    QTest::newRow("tile on the rack") << u"___ Q10 M _ _ 067"_s << 0 << QChar(u'Q') << u"10"_s << 10
                                       << QChar(u'M') << 0 << 0 << 67 << true << false;
     // A damaged game file: fields past the end read short, nothing fails.
-    QTest::newRow("too short") << u"113"_s << 113 << QChar() << QString() << QChar() << 0 << 0 << 0
-                               << true << false;
+    QTest::newRow("too short") << u"113"_s << 113 << QChar() << QString() << 0 << QChar() << 0 << 0
+                               << 0 << true << false;
+    // Numbers other than plain digits read as QStringView::toInt reads them.
+    QTest::newRow("signs and letters in number fields")
+        << u"+13 A+5 M - 3 7_7"_s << 13 << QChar(u'A') << u"+5"_s << 5 << QChar(u'M') << 0 << 3 << 0
+        << true << false;
 }
 
 void TestStateString::fields()
@@ -53,6 +58,7 @@ void TestStateString::fields()
     QTEST(state::squareNumber(text), "square");
     QTEST(state::letter(text), "letter");
     QTEST(state::value(text).toString(), "value");
+    QTEST(state::points(text), "points");
     QTEST(state::status(text), "status");
     QTEST(state::letterFactor(text), "letterFactor");
     QTEST(state::wordFactor(text), "wordFactor");

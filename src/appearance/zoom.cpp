@@ -169,6 +169,9 @@ ZoomKeeper::~ZoomKeeper()
 
 void ZoomKeeper::setFactor(qreal factor)
 {
+    // At the start every window is as it was made, and most starts are at 100 %.
+    if (factor == m_factor)
+        return;
     m_factor = factor;
     // Menus, message boxes and tool tips take it.
     QApplication::setFont(zoom::scaledFont(m_applicationFont, factor));

@@ -108,7 +108,9 @@ QSize MainWindow::screenSpace() const
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (event->size() == m_requestedSize || !isVisible())
+    // The window system's answer to a size asked for, or the layout making room for a larger
+    // page, is not the player's.
+    if (!event->spontaneous() || event->size() == m_requestedSize)
         return;
     const QSize space = event->size() - QSize(0, menuBar()->height());
     const int fits

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -127,13 +128,14 @@ void TestMainWindowZoom::theNextStartKeepsTheStep()
 void TestMainWindowZoom::aSizeGivenByHandTakesTheLargestStepThatFits()
 {
     const int menuBar = window().menuBar()->height();
-    window().resize(1200, 1034 + menuBar);
+    // Through the window, as the window system tells of a size the player gave.
+    window().windowHandle()->resize(1200, 1034 + menuBar);
     QTRY_COMPARE(m_shown->m.zoomPercent, 150);
     expectShownAt(150);
     QCOMPARE(contentOf(keptFile()), "150\r\n"_ba);
 
     // Smaller than the smallest step: that step, scrolled.
-    window().resize(500, 400);
+    window().windowHandle()->resize(500, 400);
     QTRY_COMPARE(m_shown->m.zoomPercent, 100);
     expectShownAt(100);
     auto* area = qobject_cast<QScrollArea*>(window().centralWidget());

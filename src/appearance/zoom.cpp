@@ -45,11 +45,6 @@ QRect scaled(const QRect& rect, qreal factor)
         scaled(rect.top() + rect.height(), factor) - top};
 }
 
-QSize scaled(QSize size, qreal factor)
-{
-    return {scaled(size.width(), factor), scaled(size.height(), factor)};
-}
-
 QFont scaledFont(QFont font, qreal factor)
 {
     if (font.pointSizeF() > 0)
@@ -84,7 +79,7 @@ void scaleFixedSize(QWidget* widget, qreal factor, Pass pass)
         return;
     const QSize size = made(widget, kMadeFixedSize, widget->minimumSize());
     if (pass == Pass::Scale)
-        widget->setFixedSize(scaled(size, factor));
+        widget->setFixedSize(scaledSize(size, factor));
 }
 
 // The widget a scroll area shows: the area places it, its size is its own.
@@ -104,7 +99,7 @@ void scaleFirstSize(QWidget* window, qreal factor)
         return;
     window->setProperty(kSized, true);
     window->resize(
-        scaled(window->size(), factor).boundedTo(window->screen()->availableGeometry().size()));
+        scaledSize(window->size(), factor).boundedTo(window->screen()->availableGeometry().size()));
 }
 
 void scaleWidget(QWidget* widget, qreal factor, Pass pass, bool placedByHand)
@@ -136,6 +131,11 @@ void scaleWidget(QWidget* widget, qreal factor, Pass pass, bool placedByHand)
 }
 
 } // namespace
+
+QSize scaledSize(QSize size, qreal factor)
+{
+    return {scaled(size.width(), factor), scaled(size.height(), factor)};
+}
 
 void scaleWindow(QWidget* window, qreal factor)
 {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QObject>
+#include <QSize>
 
 class QWidget;
 
@@ -12,6 +13,9 @@ class QWidget;
 // placed by a layout follow their fonts. Everything is drawn anew at the new size, so it stays
 // sharp.
 namespace zoom {
+
+// A size at a step, rounded as the windows' sizes are.
+QSize scaledSize(QSize size, qreal factor);
 
 // Scales a window and what was placed in it.
 void scaleWindow(QWidget* window, qreal factor);

@@ -39,6 +39,7 @@ void MainWindow::buildZoomMenu(QMenu* ansicht)
     for (const int percent : kZoomSteps) {
         QAction* step = ansicht->addAction(QStringLiteral("%1 %").arg(percent));
         step->setObjectName(QStringLiteral("mnu_zoom_%1").arg(percent));
+        step->setData(percent);
         step->setCheckable(true);
         m_zoomSteps->addAction(step);
         connect(step, &QAction::triggered, this, [this, percent] { chooseZoom(percent); });
@@ -67,7 +68,7 @@ void MainWindow::applyZoom(bool fitWindow)
     const int percent = *m_murmex.zoomPercent;
     m_zoom->setFactor(percent / 100.0);
     for (QAction* step : m_zoomSteps->actions())
-        step->setChecked(step->objectName().endsWith(QString::number(percent)));
+        step->setChecked(step->data().toInt() == percent);
     m_zoomIn->setEnabled(percent < kZoomSteps.back());
     m_zoomOut->setEnabled(percent > kZoomSteps.front());
     if (!fitWindow || isMaximized() || isFullScreen())
@@ -87,8 +88,7 @@ void MainWindow::applyZoom(bool fitWindow)
 
 QSize MainWindow::pageSizeAt(int percent) const
 {
-    return {int(std::lround(kPageSize.width() * percent / 100.0)),
-        int(std::lround(kPageSize.height() * percent / 100.0))};
+    return zoom::scaledSize(kPageSize, percent / 100.0);
 }
 
 QSize MainWindow::windowSizeAt(int percent) const
